@@ -1,0 +1,31 @@
+#include "platform/Assets.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Looks upwards from the program, so that neither the working directory nor a moved checkout matters.
+fs::path findAbove(const fs::path& relative) {
+    for (auto folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {
+        folder = folder.parent_path();
+        if (fs::is_directory(folder / relative)) return folder / relative;
+    }
+    return {};
+}
+
+} // namespace
+
+fs::path findAssets() {
+    const fs::path places = findAbove("assets/places");
+    if (places.empty()) throw std::runtime_error("the assets folder is missing");
+    return places.parent_path();
+}
+
+fs::path findSounds() {
+    return findAbove("assets/sound");
+}
+
+} // namespace platform

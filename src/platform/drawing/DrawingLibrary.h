@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+struct Drawing;
+
+// An SVG document that the renderer can take as it is.
+struct SvgDocument {
+    std::string markup;
+    Rect viewBox;
+};
+
+// The drawings under the assets folder (docs/drawing.md), each read once, when first asked for. Any thread
+// may use it. Whatever is missing or malformed throws ContentError.
+class DrawingLibrary {
+public:
+    explicit DrawingLibrary(std::filesystem::path assets);
+    ~DrawingLibrary();
+
+    const std::filesystem::path& root() const { return root_; }
+    bool has(const std::string& name) const;
+    const Drawing& get(const std::string& name) const;
+    // The names of the drawings that lie directly in a folder, sorted.
+    std::vector<std::string> list(const std::string& folder) const;
+
+    // A request is a name followed by tags and palette entries: "clips/kit/button gold w=240".
+    SvgDocument document(const std::string& request) const;
+    Rect viewBox(const std::string& request) const;
+
+private:
+    std::filesystem::path root_;
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, std::unique_ptr<Drawing>> drawings_;
+};
+
+} // namespace platform

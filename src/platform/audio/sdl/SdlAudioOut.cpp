@@ -1,0 +1,52 @@
+#include "platform/audio/sdl/SdlAudioOut.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+constexpr Uint16 kBufferFrames = 1024; // 23 ms: less than a frame.
+
+void fillBuffer(void* mixer, Uint8* bytes, int size) {
+    const std::size_t samples = static_cast<std::size_t>(size) / sizeof(float);
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), samples});
+}
+
+} // namespace
+
+SdlAudioOut::~SdlAudioOut() {
+    if (opener_.joinable()) opener_.join();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOut::poll() {
+    if (!opener_.joinable()) {
+        opener_ = std::thread([this] {
+            if (openDevice()) return;
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            openDevice();
+        });
+    }
+    Mixer::poll();
+}
+
+bool SdlAudioOut::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SDL_AudioSpec format{.freq = kRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = kChannels,
+                               .samples = kBufferFrames,
+                               .callback = fillBuffer,
+                               .userdata = static_cast<Mixer*>(this)};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+} // namespace platform

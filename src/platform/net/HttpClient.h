@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct HttpResponse {
+    int status = 0; // 0 when no whole answer came.
+    std::string body;
+    std::string url; // Where the answer came from, after any redirects.
+
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+// Keeps a request alive: dropping it cancels the request, also from inside its own callback.
+using HttpRequest = std::shared_ptr<const HttpCallback>;
+
+// Fetches http and https addresses without ever blocking. The callback runs once, inside a later `poll`,
+// whether the request went well or not. Any other kind of address, and a body beyond kMaxBodySize, fail.
+class HttpClient {
+public:
+    static constexpr std::size_t kMaxBodySize = 4 << 20;
+
+    virtual ~HttpClient() = default;
+
+    [[nodiscard]] virtual HttpRequest get(const std::string& url, HttpCallback onDone) = 0;
+
+    // The host calls this on the game's thread, between frames.
+    virtual void poll() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dialogs/PopUp.h"
+
+namespace engine {
+class GameScene;
+}
+
+namespace dialogs {
+
+// The card that follows an ending: its picture, its numbered title and ways to share it. It never closes; the
+// player leaves the scene.
+class EndingPop : public PopUp {
+public:
+    EndingPop(app::Main& main, engine::GameScene& scene);
+
+    void _init() override;
+    void _set(int endNo);
+    void _open() override;
+
+private:
+    void call_opened() override;
+
+    engine::GameScene& scene;
+};
+
+} // namespace dialogs

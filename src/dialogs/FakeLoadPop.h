@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dialogs/AdPopUp.h"
+
+namespace engine {
+class GameScene;
+}
+
+namespace dialogs {
+
+// A pause in the story that pretends to load something, for a random while, before it can be closed.
+class FakeLoadPop : public AdPopUp {
+public:
+    FakeLoadPop(app::Main& main, engine::GameScene& scene);
+
+    static constexpr int GAUGE_POINT_MAX = 300;
+
+    void _init() override;
+    void _open() override;
+    void play_loop() override;
+
+private:
+    enum class Load { Idle, Counting, Finished };
+
+    void call_opened() override;
+
+    engine::GameScene& scene;
+    Load gaugeStat = Load::Idle;
+    int gaugePoint = 0;
+};
+
+} // namespace dialogs

@@ -1,0 +1,5 @@
+@1 black
+…… [music 17] [phone-close]
+[gauge kano]
+[music off fade] [fade]
+-> 26

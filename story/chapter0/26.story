@@ -1,0 +1,6 @@
+@2 black
+[turning-point]
+? …
+* … -> 36
+* … -> 12
+[fade]

@@ -1,0 +1,4 @@
+!chapter-end
+
+@2 black
+[wait 0.1]

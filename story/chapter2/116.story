@@ -1,0 +1,26 @@
+@1 black
+[wait 0.5] [music 13]
+@2 black
+…
+@3 black
+… [music off fade]
+@5 black
+kano: …
+@6 black
+…
+@7 black
+…
+@8 black
+…
+@9 black
+…
+@10 black
+kano: …
+@11 black
+… [effect SE_SHOCK] [shake 2 0.5]
+@12 black
+…
+@13 black
+[turning-point]
+* … -> 118
+* … -> 117

@@ -1,0 +1,11 @@
+@1 black
+[wait 0.5] [music 4]
+@2 black
+ore: …
+@3 black
+gal: … [music off]
+@4 black
+ore: … [shake 3 0.4]
+@5 black
+[fade]
+-> 228

@@ -1,0 +1,19 @@
+@1 black
+[wait 0.5] [music off]
+@2 black
+[music 17 fade] [fade]
+@3 black
+……
+@4 black
+……
+@5 black
+……
+@6 black
+……
+@7 black
+……
+@8 black
+……
+@13 black
+[music off fade] [fade]
+-> 306

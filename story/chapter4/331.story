@@ -1,0 +1,19 @@
+!cleared-road
+
+@1 black
+[wait 0.5] [music 31 fade]
+@3 black
+……
+@4 black
+……
+@5 black
+……
+@6 black
+……
+@7 black
+……
+@9 black
+……
+@11 black
+[fade]
+-> 332

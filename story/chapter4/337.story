@@ -1,0 +1,23 @@
+@1 black
+[wait 0.5] [music off]
+@2 black
+kano: ……
+@3 black
+ore: ……
+@4 black
+kano: ……
+@5 black
+kano: ……
+@6 black
+[effect SE_DASH0] [fade]
+@7 black
+[music 17 fade]
+@8 black
+……
+@9 black
+……
+@10 black
+……
+@11 black
+[music off fade] [fade]
+-> 306

@@ -1,0 +1,23 @@
+@1 black
+[wait 0.5] [music 17]
+@2 black
+ore: ……
+@3 black
+……
+@4 black
+ore: ……
+@5 black
+[effect SE_GIWAKU2]
+@6 black
+ore: ……
+@7 black
+kano: ……
+@8 black
+……
+@9 black
+……
+@10 black
+[question 1]
+* … [kano +0] [gal +0] -> 406
+* … [kano +0] [gal +0] -> 423
+* … [kano +0] [gal +0] -> 422

@@ -1,0 +1,29 @@
+@1 black
+[wait 0.5] [music off]
+@2 black
+ore: …… [music 9]
+@3 black
+ore: ……
+@4 black
+kano: ……
+@5 black
+kano: ……
+@6 black
+ore: ……
+@7 black
+kano: ……
+@8 black
+[tap]
+@9 black
+……
+@10 black
+……
+@12 black
+[tap]
+@13 black
+kano: …… [music 11 fade]
+@15 black
+……
+@16 black
+ore: ……
+-> 409

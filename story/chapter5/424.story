@@ -1,0 +1,20 @@
+@1 black
+[music 11] [thread gal] [phone-open]
+@2 black
+ore>gal …
+@3 black
+ore>gal …
+@4 black
+[wait 3] [read gal]
+@5 black
+gal> … [wait 3]
+@6 black
+gal> …
+@7 black
+[gauge gal]
+……
+@8 black
+……
+@9 black
+[music off fade] [fade] [phone-close]
+-> 411

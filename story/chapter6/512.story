@@ -1,0 +1,13 @@
+@1 black
+[wait 0.5] [music 17 fade]
+@2 black
+ore: ……
+@3 black
+gal: ……
+@4 black
+ore: ……
+@5 black
+gal: ……
+[gauge gal]
+[wait 0.5] [music off fade]
+-> 516

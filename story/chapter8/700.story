@@ -1,0 +1,36 @@
+@1 black
+[loading]
+[wait 0.5] [music off fade]
+@2 black
+[tap]
+@3 black
+[music 3 fade] [fade]
+@4 black
+[tap]
+@5 black
+ore: …
+@6 black
+[effect SE_SLIDE_DOOR] [fade]
+gal: …
+@7 black
+ore: …
+@8 black
+gal: …
+@9 black
+ore: …
+@10 black
+…
+@11 black
+？？？: ……
+ore: …
+@12 black
+gal: …
+@13 black
+ore: …
+@14 black
+gal: … [effect SE_WALK_W]
+@15 black
+ore: …
+@16 black
+[effect SE_DASH0] [music off fade] [fade]
+-> 701

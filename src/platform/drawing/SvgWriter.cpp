@@ -20,6 +20,23 @@ std::string numbers(std::initializer_list<double> values) {
     return text;
 }
 
+// Replaces each calc(a OP b), innermost first.
+std::string calculate(const Drawing& drawing, std::string value) {
+    constexpr std::string_view kOpening = "calc(";
+    for (auto start = value.rfind(kOpening); start != std::string::npos;
+         start = value.rfind(kOpening, start)) {
+        const auto length = value.find(')', start) - start;
+        const auto words = split(value.substr(start + kOpening.size(), length - kOpening.size()));
+        const auto a = words.size() == 3 ? parseNumber(words[0]) : std::nullopt;
+        const auto b = words.size() == 3 ? parseNumber(words[2]) : std::nullopt;
+        if (!a || !b) fail(drawing, "cannot work out " + value);
+        const char sign = words[1].front();
+        const double result = sign == '+' ? *a + *b : sign == '-' ? *a - *b : sign == '*' ? *a * *b : *a / *b;
+        value.replace(start, length + 1, std::to_string(result));
+    }
+    return value;
+}
+
 bool isPaint(std::string_view attribute) {
     return attribute == "fill" || attribute == "stroke" || attribute.ends_with("color");
 }
@@ -93,7 +110,7 @@ std::string Variant::resolve(std::string value) const {
             start, end - start + 1,
             found != palette.end() ? found->second : std::string(trimmed(inside.substr(comma + 1))));
     }
-    return value;
+    return calculate(drawing, std::move(value));
 }
 
 Rect Variant::viewBox() const {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since launch; never runs backwards.
+    virtual std::int64_t millis() const = 0;
+    // Milliseconds since 1970 by the calendar.
+    virtual std::int64_t epochMillis() const = 0;
+};
+
+} // namespace platform

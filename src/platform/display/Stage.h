@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/display/Clip.h"
+
+namespace platform {
+
+class ClipLibrary;
+class DrawingLibrary;
+
+inline constexpr int kFrameRate = 28;
+
+// The display tree with its libraries, its tick and its pointer.
+class Stage {
+public:
+    // The whole of kStageRect fits a screen of this size; what is left over shows what lies around it.
+    Stage(const std::filesystem::path& assets, int screenWidth, int screenHeight);
+    ~Stage();
+
+    Clip& root() const { return *root_; }
+    ClipLibrary& clips() const { return *clips_; }
+    const DrawingLibrary& drawings() const { return *drawings_; }
+    // What the screen shows, in stage coordinates.
+    const Rect& visibleArea() const { return visibleArea_; }
+
+    // Called in each tick, after timelines and frame scripts.
+    Connection onFrame(std::function<void()> listener) {
+        return frameListeners_.connect(std::move(listener));
+    }
+    // Advances timelines, runs frame scripts and frame listeners, and destroys what was removed.
+    void tick();
+    // Destroys the whole tree.
+    void clear();
+
+    // Sends a press, release, move or wheel to the topmost node under it; Leave says that the pointer is
+    // gone.
+    void dispatch(PointerEvent event);
+    Point pointer() const { return pointer_; }
+    // The root if nothing else is there.
+    Node* hitTest(Point point) const;
+
+    // Names the picture lines that may be shown next, likeliest first, in place of those named before.
+    void preparePictures(std::vector<std::string> lines) { comingPictures_ = std::move(lines); }
+    // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show.
+    DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false) const;
+    // Changes whenever a node joins the tree.
+    unsigned additions() const { return additions_; }
+
+private:
+    friend class Clip;
+    friend class Node;
+
+    void hover(Node* target);
+
+    std::unique_ptr<DrawingLibrary> drawings_;
+    std::unique_ptr<ClipLibrary> clips_;
+    Rect visibleArea_;
+    Signal<> frameListeners_;
+    Point pointer_;
+    std::vector<Node*> hovered_; // the node under the pointer and the clips around it
+    std::vector<std::string> comingPictures_;
+    unsigned additions_ = 0;
+    std::vector<std::unique_ptr<Node>> removed_;
+    std::unique_ptr<Clip> root_;
+};
+
+} // namespace platform

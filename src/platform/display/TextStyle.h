@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Font { Body, Bold, Title };
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    Font font = Font::Body;
+    double size = 24;
+    std::uint32_t color = 0xffffff;
+    Align align = Align::Left;
+    double linePitch = 0; // 0 follows the size
+    double letterSpacing = 0;
+    std::uint32_t outlineColor = 0;
+    double outlineWidth = 0;
+    bool middle = false;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// A stretch of UTF-8 text in one colour and size.
+struct TextRun {
+    std::string text;
+    std::uint32_t color;
+    double size;
+    bool operator==(const TextRun&) const = default;
+};
+
+using TextLine = std::vector<TextRun>;
+
+} // namespace platform

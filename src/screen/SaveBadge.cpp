@@ -1,0 +1,23 @@
+#include "screen/SaveBadge.h"
+
+namespace screen {
+namespace {
+
+constexpr int kRepeats = 2;
+
+} // namespace
+
+SaveBadge::SaveBadge(platform::Clip& clip) : clip(clip) {
+    clip.onCue("repeat", [this] {
+        if (cnt >= kRepeats) return;
+        ++cnt;
+        this->clip.gotoAndPlay("FRAME_REPEAT");
+    });
+}
+
+void SaveBadge::play() {
+    cnt = 0;
+    clip.gotoAndPlay("FRAME_START");
+}
+
+} // namespace screen

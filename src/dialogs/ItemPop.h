@@ -17,7 +17,7 @@ public:
 
     void _init() override;
     // Without a question number the list is for browsing.
-    void _set(const engine::ItemManager& itemManager, int itemQNo = -1);
+    void _set(const engine::ItemManager& itemManager, int questionNo = -1);
     void _open() override;
     void _close() override;
     void play_loop() override;
@@ -25,7 +25,6 @@ public:
 private:
     enum Move { MOVE_NONE, MOVE_RIGHT, MOVE_LEFT };
 
-    void call_closed() override;
     void _reload();
     void startMove(Move move);
     void stepMove();

@@ -20,7 +20,7 @@ private:
     void scrollTo(int line);
     void dragPointer();
     void placePointer();
-    void updateCovers();
+    double scrollMoveMax() const;
 
     DialogScene& scene;
     platform::TextField& log_text;

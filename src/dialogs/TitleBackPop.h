@@ -19,7 +19,6 @@ public:
 
 private:
     engine::GameScene& scene;
-    bool replaying_ = false;
 };
 
 } // namespace dialogs

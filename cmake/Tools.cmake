@@ -7,3 +7,4 @@ function(add_tool name)
 endfunction()
 
 add_tool(draw platform pugixml::pugixml)
+add_tool(clip_sheet platform)

@@ -1,6 +1,9 @@
 #include "platform/Assets.h"
 
-#include <stdexcept>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ContentError.h"
 
 namespace platform {
 namespace {
@@ -20,12 +23,20 @@ fs::path findAbove(const fs::path& relative) {
 
 fs::path findAssets() {
     const fs::path places = findAbove("assets/places");
-    if (places.empty()) throw std::runtime_error("the assets folder is missing");
+    if (places.empty()) throw ContentError("the assets folder is missing");
     return places.parent_path();
 }
 
 fs::path findSounds() {
     return findAbove("assets/sound");
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw ContentError("there is no " + file.string());
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
 }
 
 } // namespace platform

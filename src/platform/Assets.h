@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -10,5 +11,8 @@ std::filesystem::path findAssets();
 
 // The folder of rendered sounds inside that build folder. It need not exist.
 std::filesystem::path findSounds();
+
+// The whole of an asset's file. Throws ContentError if it cannot be read.
+std::string readText(const std::filesystem::path& file);
 
 } // namespace platform

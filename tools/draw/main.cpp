@@ -1,8 +1,8 @@
 // Renders pictures or single drawings side by side on one sheet. See docs/drawing.md.
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 
+#include "../common/Sheet.h"
 #include "platform/Assets.h"
 #include "platform/drawing/Composition.h"
 #include "platform/drawing/Drawing.h"
@@ -11,9 +11,6 @@
 namespace {
 
 using namespace platform;
-
-constexpr int kGap = 6;
-constexpr int kSheetWidth = 2000;
 
 const SvgDocument kGuides{R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 960">
   <path d="M0 0h640v90H0zM20 700h600v230H20z" fill="#1d1530" fill-opacity=".7" stroke="#f5d49a"/></svg>)",
@@ -68,17 +65,6 @@ Image render(const DrawingLibrary& library, const std::string& request, const Op
     return image;
 }
 
-Image layOut(const std::vector<Image>& images) {
-    const int width = std::ranges::max(images, {}, &Image::width).width() + kGap;
-    const int height = std::ranges::max(images, {}, &Image::height).height() + kGap;
-    const int count = static_cast<int>(images.size());
-    const int columns = std::clamp(kSheetWidth / width, 1, count);
-    Image sheet(columns * width - kGap, (count + columns - 1) / columns * height - kGap, true);
-    std::fill_n(sheet.pixels(), sheet.width() * sheet.height(), 0x77717f);
-    for (int i = 0; i < count; ++i) sheet.paste(images[i], i % columns * width, i / columns * height);
-    return sheet;
-}
-
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -97,7 +83,7 @@ int main(int argc, char** argv) try {
     for (auto request = options.operands.begin() + 1; request != options.operands.end(); ++request) {
         images.push_back(render(library, *request, options));
     }
-    layOut(images).savePng(options.operands.front());
+    tools::layOutSheet(images).savePng(options.operands.front());
 } catch (const std::exception& error) {
     std::cerr << "draw: " << error.what() << '\n';
     return 1;

@@ -52,6 +52,7 @@ private:
     friend class Node;
 
     void hover(Node* target);
+    void destroyRemoved();
 
     std::unique_ptr<DrawingLibrary> drawings_;
     std::unique_ptr<ClipLibrary> clips_;

@@ -9,6 +9,11 @@ namespace platform {
 enum class Font { Body, Bold, Title };
 enum class Align { Left, Center, Right };
 
+// How far right something stands that is `spare` narrower than its box.
+inline double alignedOffset(Align align, double spare) {
+    return align == Align::Left ? 0 : align == Align::Center ? spare / 2 : spare;
+}
+
 struct TextStyle {
     Font font = Font::Body;
     double size = 24;

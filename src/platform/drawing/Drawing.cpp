@@ -1,7 +1,6 @@
 #include "platform/drawing/Drawing.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "platform/ContentError.h"
@@ -16,10 +15,7 @@ bool holds(const std::vector<std::string>& tags, const std::string& tag) {
 
 } // namespace
 
-Drawing::Drawing(std::string drawingName, const std::filesystem::path& file) : name(std::move(drawingName)) {
-    std::ifstream stream(file);
-    if (!stream) throw ContentError("there is no drawing " + name);
-    const std::string source(std::istreambuf_iterator<char>(stream), {});
+Drawing::Drawing(std::string drawingName, const std::string& source) : name(std::move(drawingName)) {
     if (const auto result = xml.load_string(source.c_str()); !result) {
         const auto end = source.begin() + std::min<std::ptrdiff_t>(result.offset, std::ssize(source));
         throw ContentError(name + ".svg:" + std::to_string(std::count(source.begin(), end, '\n') + 1) + ": " +

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -14,7 +13,7 @@ using Palette = std::map<std::string, std::string>;
 
 // One parsed SVG file with its options, aliases and palettes still unresolved.
 struct Drawing {
-    Drawing(std::string name, const std::filesystem::path& file);
+    Drawing(std::string name, const std::string& source);
 
     pugi::xml_node root() const { return xml.document_element(); }
     std::string attribute(const char* key) const { return root().attribute(key).value(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Assets.h"
 #include "platform/ContentError.h"
 #include "platform/Strings.h"
 #include "platform/drawing/SvgWriter.h"
@@ -28,8 +29,14 @@ bool DrawingLibrary::has(const std::string& name) const {
 const Drawing& DrawingLibrary::get(const std::string& name) const {
     const std::lock_guard lock(mutex_);
     auto& drawing = drawings_[name];
-    if (!drawing) drawing = std::make_unique<Drawing>(name, root_ / (name + ".svg"));
+    if (!drawing) drawing = std::make_unique<Drawing>(name, readText(root_ / (name + ".svg")));
     return *drawing;
+}
+
+void DrawingLibrary::define(const std::string& name, const std::string& source) {
+    const std::lock_guard lock(mutex_);
+    auto& drawing = drawings_[name];
+    if (!drawing) drawing = std::make_unique<Drawing>(name, source);
 }
 
 std::vector<std::string> DrawingLibrary::list(const std::string& folder) const {

@@ -29,6 +29,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     bool has(const std::string& name) const;
     const Drawing& get(const std::string& name) const;
+    // Adds a drawing that has no file of its own, unless the name is taken.
+    void define(const std::string& name, const std::string& source);
     // The names of the drawings that lie directly in a folder, sorted.
     std::vector<std::string> list(const std::string& folder) const;
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/ClipSpec.h"
+
+namespace YAML {
+class Node;
+}
+
+namespace platform {
+
+class DrawingLibrary;
+
+// The clips under assets/clips (docs/clips.md), each read when first asked for and kept for the whole run.
+// Whatever is missing or malformed throws ContentError with its file and line.
+class ClipLibrary {
+public:
+    using Params = std::map<std::string, std::string>;
+
+    explicit ClipLibrary(DrawingLibrary& drawings);
+    ~ClipLibrary();
+
+    bool has(const std::string& symbol) const;
+    const ClipSpec& get(const std::string& symbol, const Params& params = {});
+    // Every symbol there is, sorted.
+    std::vector<std::string> list() const;
+
+    DrawingLibrary& drawings() const { return drawings_; }
+    const YAML::Node& file(const std::string& symbol);
+
+private:
+    DrawingLibrary& drawings_;
+    std::map<std::string, std::unique_ptr<YAML::Node>> files_;
+    std::map<std::pair<std::string, Params>, ClipSpec> specs_;
+    int depth_ = 0;
+};
+
+} // namespace platform

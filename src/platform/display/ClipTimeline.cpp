@@ -1,0 +1,90 @@
+// A clip's timeline: frames, tweens and frame scripts.
+#include <utility>
+
+#include "platform/display/Clip.h"
+#include "platform/display/ClipSpec.h"
+
+namespace platform {
+
+int Clip::totalFrames() const {
+    return spec_->frames;
+}
+
+int Clip::frameOf(std::string_view label) const {
+    const auto found = spec_->labels.find(label);
+    if (found == spec_->labels.end()) missing(label);
+    return found->second;
+}
+
+void Clip::go(int frame, bool playing) {
+    playing_ = playing;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == frame_) return;
+    showFrame(frame);
+    runDueScript();
+}
+
+void Clip::showFrame(int frame) {
+    frame_ = frame;
+    scriptDue_ = true;
+    for (const auto& [spec, node] : placed_) {
+        const bool arrives = !std::exchange(node->present_, spec->presentOn(frame)) && node->present_;
+        if (arrives && node->asClip()) node->asClip()->rewind();
+        for (const auto& [property, track] : spec->tracks) {
+            const int index = static_cast<int>(property);
+            if (!node->setByCode_[index]) node->values_[index] = track.at(frame);
+        }
+    }
+}
+
+void Clip::rewind() {
+    for (const auto& [spec, node] : placed_) {
+        if (node->present_ && node->asClip()) node->asClip()->rewind();
+    }
+    playing_ = true;
+    showFrame(1);
+    runDueScript();
+}
+
+void Clip::advance(std::vector<Clip*>& entered) {
+    // Children first, so that one that arrives on the new frame starts on its own frame 1.
+    for (const auto& child : children_) {
+        if (child->present_ && child->asClip()) child->asClip()->advance(entered);
+    }
+    if (!playing_ || totalFrames() == 1) return;
+    showFrame(frame_ % totalFrames() + 1);
+    entered.push_back(this);
+}
+
+void Clip::runDueScript() {
+    if (!std::exchange(scriptDue_, false)) return;
+    const auto script = spec_->scripts.find(frame_);
+    if (script == spec_->scripts.end()) return;
+    for (const ScriptStep& step : script->second) run(step);
+}
+
+void Clip::run(const ScriptStep& step) {
+    using enum ScriptStep::Verb;
+    switch (step.verb) {
+        case Stop:
+        case Play: (step.operand.empty() ? *this : clip(step.operand)).playing_ = step.verb == Play; break;
+        case Show:
+        case Hide: (step.operand.empty() ? *this : child(step.operand)).setVisible(step.verb == Show); break;
+        case Goto:
+        case Hold: go(step.frame, step.verb == Goto); break;
+        case Pass: setMouseEnabled(false); break;
+        case Call: cue(step.operand); break;
+    }
+}
+
+void Clip::cue(const std::string& name) {
+    for (Clip* clip = this; clip; clip = clip->parent()) {
+        if (const auto found = clip->cues_.find(name); found != clip->cues_.end()) {
+            const auto handler = found->second; // it may replace itself
+            handler();
+            return;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "platform/Geometry.h"
+#include "platform/display/TextStyle.h"
+#include "platform/render/Image.h"
+
+namespace platform {
+
+class Node;
+
+// What a node inherits from the clips around it.
+struct DrawState {
+    Matrix toPixels;
+    double restScale = 1;     // pixels to the unit when nothing is being tweened
+    double alpha = 1;         // 0 for what is only to be made ready
+    std::optional<Rect> mask; // in pixels
+    double maskRadius = 0;
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Fill {
+    std::uint32_t color;
+    double radius;
+    bool operator==(const Fill&) const = default;
+};
+
+// The part of a drawing or a picture that lies inside `source`.
+struct Art {
+    std::string request;
+    bool isPicture;
+    Rect source;
+    bool operator==(const Art&) const = default;
+};
+
+// A piece of some art, for one of the nine slices.
+struct Slice {
+    Art art;
+    Rect piece;
+    bool operator==(const Slice&) const = default;
+};
+
+struct Words {
+    TextLine line;
+    TextStyle style;
+    bool operator==(const Words&) const = default;
+};
+
+struct Pixels {
+    Image image;
+    bool operator==(const Pixels& other) const { return image.surface() == other.image.surface(); }
+};
+
+// One thing to paint, into `box` in its node's coordinates.
+struct DisplayItem {
+    const Node* owner;
+    int part; // tells apart the items of one node
+    std::variant<Fill, Art, Slice, Words, Pixels> content;
+    Rect box;
+    DrawState state;
+    bool operator==(const DisplayItem&) const = default;
+};
+
+// The display tree, flattened back to front. Comparing two of them tells what must be painted again.
+struct DisplayList {
+    std::vector<DisplayItem> items;
+    bool hiddenToo = false;
+};
+
+} // namespace platform

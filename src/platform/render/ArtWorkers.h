@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/display/DisplayList.h"
+#include "platform/render/Typesetter.h"
+
+namespace platform {
+
+class DrawingLibrary;
+
+// Some art at one scale.
+struct ArtJob {
+    ArtJob(Art art, double scale);
+
+    // The pixels that it covers when its origin lies on a pixel's corner.
+    Rect pixels() const { return Matrix::of({}, scale, scale).apply(art.source).rounded(); }
+    std::size_t bytes() const { return static_cast<std::size_t>(4 * pixels().width * pixels().height); }
+
+    Art art;
+    double scale;
+    std::string key;
+};
+
+// Threads that render drawings and pictures, which take too long for the game's own.
+class ArtWorkers {
+public:
+    using Deadline = std::chrono::steady_clock::time_point;
+    struct Result {
+        ArtJob job;
+        Raster raster;
+    };
+
+    explicit ArtWorkers(const DrawingLibrary& library);
+
+    // Replaces the jobs that have not begun. The most urgent comes first.
+    void assign(std::vector<ArtJob> jobs);
+    // What has been finished, after waiting until there is some or the deadline has come. Throws what a job
+    // threw.
+    std::vector<Result> collect(Deadline deadline = {});
+
+private:
+    void work(const std::stop_token& stop);
+
+    const DrawingLibrary& library_;
+    std::mutex mutex_;
+    std::condition_variable_any assigned_;
+    std::condition_variable finished_;
+    std::deque<ArtJob> waiting_;
+    std::set<std::string> begun_; // and not yet collected
+    std::vector<Result> results_;
+    std::exception_ptr failure_;
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace platform

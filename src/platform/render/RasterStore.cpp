@@ -1,0 +1,96 @@
+#include "platform/render/RasterStore.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Bytes on a screen of the stage's own size.
+constexpr double kMiB = 1 << 20;
+constexpr double kPictureBudget = 17 * kMiB;
+constexpr double kDrawingBudget = 16 * kMiB;
+constexpr double kAnticipationBudget = 13 * kMiB;
+constexpr double kLineBudget = 2 * kMiB;
+
+std::optional<ArtJob> jobOf(const DisplayItem& item) {
+    if (const auto* art = std::get_if<Art>(&item.content)) return ArtJob(*art, item.state.restScale);
+    if (const auto* slice = std::get_if<Slice>(&item.content))
+        return ArtJob(slice->art, item.state.restScale);
+    return std::nullopt;
+}
+
+std::string keyOf(const Words& words, double scale) {
+    std::string key;
+    const auto add = [&](std::initializer_list<double> numbers) {
+        key.append(reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(double));
+    };
+    const TextStyle& style = words.style;
+    add({scale, static_cast<double>(style.font), static_cast<double>(style.align), style.size,
+         style.letterSpacing, style.outlineWidth, 1.0 * style.outlineColor});
+    for (const TextRun& run : words.line) {
+        add({run.size, 1.0 * run.color});
+        key += run.text;
+    }
+    return key;
+}
+
+} // namespace
+
+bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
+                          const std::vector<const DisplayItem*>& coming, double screenScale,
+                          ArtWorkers::Deadline deadline) {
+    const double area = screenScale * screenScale;
+    store(workers_.collect());
+
+    std::vector<ArtJob> jobs;
+    const auto want = [&](const DisplayItem* item) {
+        const auto job = jobOf(*item);
+        if (job && !cacheOf(job->art).find(job->key)) jobs.push_back(*job);
+    };
+    std::ranges::for_each(needed, want);
+    std::vector<ArtJob> missing = jobs;
+    std::ranges::for_each(coming, want);
+    pictures_.trim(kPictureBudget * area);
+    drawings_.trim(kDrawingBudget * area);
+    lines_.trim(kLineBudget * area);
+
+    std::erase_if(anticipated_, [&](const ArtJob& job) { return drawings_.has(job.key); });
+    double room = kAnticipationBudget * area - drawings_.bytes();
+    for (const ArtJob& job : anticipated_) {
+        if ((room -= job.bytes()) < 0) break;
+        jobs.push_back(job);
+    }
+    workers_.assign(std::move(jobs));
+
+    while (!missing.empty() && std::chrono::steady_clock::now() < deadline) {
+        store(workers_.collect(deadline));
+        std::erase_if(missing, [&](const ArtJob& job) { return cacheOf(job.art).has(job.key); });
+    }
+    return missing.empty();
+}
+
+void RasterStore::anticipate(const DisplayList& everything) {
+    anticipated_.clear();
+    std::set<std::string> known;
+    for (const DisplayItem& item : everything.items) {
+        const auto job = jobOf(item);
+        if (job && !job->art.isPicture && known.insert(job->key).second) anticipated_.push_back(*job);
+    }
+    // Small ones first: more of them fit.
+    std::ranges::stable_sort(anticipated_, {}, &ArtJob::bytes);
+}
+
+void RasterStore::store(std::vector<ArtWorkers::Result> results) {
+    for (auto& [job, raster] : results) cacheOf(job.art).add(job.key, std::move(raster));
+}
+
+const Raster* RasterStore::rasterOf(const DisplayItem& item) {
+    if (const auto job = jobOf(item)) return cacheOf(job->art).find(job->key);
+    const auto* words = std::get_if<Words>(&item.content);
+    if (!words) return nullptr;
+    const std::string key = keyOf(*words, item.state.restScale);
+    if (const Raster* known = lines_.find(key)) return known;
+    return &lines_.add(key, rasteriseLine(words->line, words->style, item.state.restScale));
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/ArtWorkers.h"
+#include "platform/render/RasterCache.h"
+
+namespace platform {
+
+// The pixels of everything that a display list names. It renders art ahead of need, and keeps what it has
+// rendered within budgets that grow with the screen.
+class RasterStore {
+public:
+    explicit RasterStore(const DrawingLibrary& library) : workers_(library) {}
+
+    // Starts a frame. Waits until the deadline for the art of the `needed` items and says whether all is
+    // there; the art of the `coming` ones is rendered after it.
+    bool prepare(const std::vector<const DisplayItem*>& needed, const std::vector<const DisplayItem*>& coming,
+                 double screenScale, ArtWorkers::Deadline deadline);
+    // Names drawings that may be shown at any time. They are rendered when there is time and room.
+    void anticipate(const DisplayList& everything);
+
+    // Null for art that is not ready, and for a plain fill.
+    const Raster* rasterOf(const DisplayItem& item);
+
+private:
+    RasterCache& cacheOf(const Art& art) { return art.isPicture ? pictures_ : drawings_; }
+    void store(std::vector<ArtWorkers::Result> results);
+
+    RasterCache pictures_;
+    RasterCache drawings_;
+    RasterCache lines_;
+    std::vector<ArtJob> anticipated_;
+    ArtWorkers workers_;
+};
+
+} // namespace platform

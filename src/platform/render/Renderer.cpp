@@ -1,0 +1,126 @@
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "platform/display/Stage.h"
+#include "platform/render/Canvas.h"
+
+namespace platform {
+namespace {
+
+// Art as faint as this is left out until it is ready, which gives a fade-in time to render it.
+constexpr double kFaint = 0.2;
+constexpr double kUnseen = 0.002;
+
+// Adds an area to a list in which none overlap.
+void addArea(std::vector<Rect>& areas, Rect area) {
+    if (area.empty()) return;
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (other->intersected(area).empty()) {
+            ++other;
+        } else {
+            area = area.united(*other);
+            areas.erase(other);
+            other = areas.begin();
+        }
+    }
+    areas.push_back(area);
+}
+
+bool onScreen(const DisplayItem& item, Rect view) {
+    if (item.state.mask) view = view.intersected(*item.state.mask);
+    const bool mayOverflow = std::holds_alternative<Words>(item.content);
+    const Rect box = mayOverflow ? item.box.grown(item.box.height) : item.box;
+    return item.state.alpha > kUnseen && !item.state.toPixels.apply(box).intersected(view).empty();
+}
+
+} // namespace
+
+Renderer::Renderer(const Stage& stage) : stage_(stage), store_(stage.drawings()) {}
+
+void Renderer::setTarget(Image target) {
+    target_ = std::move(target);
+    const Rect screen{0, 0, 1.0 * target_.width(), 1.0 * target_.height()};
+    const Rect& area = stage_.visibleArea();
+    const double scale = std::min(screen.width / area.width, screen.height / area.height);
+    toPixels_ = Matrix::of({std::round(screen.centre().x - area.centre().x * scale),
+                            std::round(screen.centre().y - area.centre().y * scale)},
+                           scale, scale);
+    view_ = toPixels_.apply(area.intersected(kBleedRect)).rounded().intersected(screen);
+    blank_ = true;
+    additions_ = 0;
+}
+
+std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
+    if (std::exchange(additions_, stage_.additions()) != stage_.additions()) {
+        store_.anticipate(stage_.displayList(toPixels_, true));
+    }
+    const DisplayList list = stage_.displayList(toPixels_);
+    const auto backmost = std::find_if(list.items.rbegin(), list.items.rend(),
+                                       [&](const DisplayItem& item) { return covers(item, view_); });
+    const DisplayItem* first = backmost == list.items.rend() ? list.items.data() : &*backmost;
+
+    std::vector<const DisplayItem*> seen, needed, coming;
+    for (const DisplayItem& item : list.items) {
+        const bool isSeen = &item >= first && onScreen(item, view_);
+        if (isSeen) seen.push_back(&item);
+        (isSeen && (item.state.alpha > kFaint || deadline == Deadline::max()) ? needed : coming)
+            .push_back(&item);
+    }
+    if (!store_.prepare(needed, coming, toPixels_.a, deadline)) return std::nullopt;
+
+    std::vector<Sprite> sprites;
+    for (const DisplayItem* item : seen) {
+        const Raster* raster = store_.rasterOf(*item);
+        const bool isArt =
+            std::holds_alternative<Art>(item->content) || std::holds_alternative<Slice>(item->content);
+        if (raster || !isArt) sprites.emplace_back(*item, raster);
+    }
+    std::vector<Rect> areas = changedAreas(sprites);
+    sprites_ = std::move(sprites);
+    if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
+    for (const Rect& area : areas) paint(area);
+    return areas;
+}
+
+const Image& Renderer::renderFully() {
+    render(Deadline::max());
+    return target_;
+}
+
+std::vector<Rect> Renderer::changedAreas(const std::vector<Sprite>& sprites) const {
+    std::map<std::pair<const Node*, int>, const Sprite*> before;
+    for (const Sprite& sprite : sprites_) before[{sprite.item().owner, sprite.item().part}] = &sprite;
+
+    std::vector<Rect> areas;
+    const Sprite* topmostKept = sprites_.data();
+    for (const Sprite& sprite : sprites) {
+        const auto old = before.find({sprite.item().owner, sprite.item().part});
+        if (old != before.end() && old->second >= topmostKept && old->second->item() == sprite.item()) {
+            topmostKept = old->second;
+            before.erase(old);
+        } else {
+            addArea(areas, sprite.bounds().intersected(view_));
+        }
+    }
+    for (const auto& [id, gone] : before) addArea(areas, gone->bounds().intersected(view_));
+    return areas;
+}
+
+void Renderer::paint(const Rect& area) const {
+    const Canvas canvas(target_);
+    canvas.clip(area);
+    const auto backmost = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) {
+        return covers(sprite.item(), area) && view_.intersected(area) == area;
+    });
+    if (backmost == sprites_.rend()) cairo_paint(canvas); // a new context paints black
+    canvas.clip(view_);
+    for (auto sprite = backmost == sprites_.rend() ? sprites_.begin() : backmost.base() - 1;
+         sprite != sprites_.end(); ++sprite) {
+        if (!sprite->bounds().intersected(area).empty()) sprite->paint(canvas);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/RasterStore.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+class Stage;
+
+// Paints a stage on an image, and from then on only what has changed.
+class Renderer {
+public:
+    using Deadline = ArtWorkers::Deadline;
+
+    explicit Renderer(const Stage& stage);
+
+    // The stage's visible area is fitted into the image, with black around it.
+    void setTarget(Image target);
+    const Image& target() const { return target_; }
+    Point toStage(Point pixel) const { return toPixels_.inverse().apply(pixel); }
+
+    // Returns the areas that it painted. If some art is still being rendered at the deadline it paints
+    // nothing and returns no list, for the last frame is better than one with holes.
+    std::optional<std::vector<Rect>> render(Deadline deadline);
+    // Waits for whatever it needs.
+    const Image& renderFully();
+
+private:
+    std::vector<Rect> changedAreas(const std::vector<Sprite>& sprites) const;
+    void paint(const Rect& area) const;
+
+    const Stage& stage_;
+    RasterStore store_;
+    Image target_;
+    Matrix toPixels_;
+    Rect view_; // the pixels that show the stage
+    std::vector<Sprite> sprites_;
+    bool blank_ = true;
+    unsigned additions_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/render/Typesetter.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/drawing/Color.h"
+#include "platform/render/Canvas.h"
+
+namespace platform {
+namespace {
+
+// By Font. The bold face also lends the symbols that the others lack.
+constexpr const char* kFamilies[] = {"MotoyaLMaru", "BIZ UDPGothic", "RocknRoll One"};
+// How far the baseline lies below the middle of a full-width character, of its size.
+constexpr double kBaselineDrop = 0.38;
+
+template <typename T>
+using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+int toPango(double units) {
+    return static_cast<int>(std::lround(units * PANGO_SCALE));
+}
+
+// Unhinted, so that a line is equally wide at every scale.
+Owned<PangoContext> makeContext() {
+    Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()),
+                                g_object_unref);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string("ja"));
+    return context;
+}
+
+Owned<PangoLayout> layOut(const TextLine& line, const TextStyle& style) {
+    thread_local const Owned<PangoContext> context = makeContext();
+    Owned<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
+    PangoAttrList* attributes = pango_attr_list_new();
+    const std::string families = std::string(kFamilies[static_cast<int>(style.font)]) + "," + kFamilies[1];
+    pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
+    if (style.font == Font::Bold)
+        pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(toPango(style.letterSpacing)));
+    std::string text;
+    for (const TextRun& run : line) {
+        const auto channel = [&](int shift) {
+            return static_cast<guint16>((run.color >> shift & 0xff) * 0x101);
+        };
+        for (PangoAttribute* attribute : {pango_attr_size_new_absolute(toPango(run.size)),
+                                          pango_attr_foreground_new(channel(16), channel(8), channel(0))}) {
+            attribute->start_index = text.size();
+            attribute->end_index = text.size() + run.text.size();
+            pango_attr_list_insert(attributes, attribute);
+        }
+        text += run.text;
+    }
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
+double widthOf(PangoLayout* layout) {
+    int width = 0;
+    pango_layout_get_size(layout, &width, nullptr);
+    return pango_units_to_double(width);
+}
+
+// No character is wider than its size, which spares a long text from being shaped line by line.
+bool surelyFits(const TextLine& line, const TextStyle& style, double width) {
+    double most = 0;
+    for (const TextRun& run : line) {
+        most += g_utf8_strlen(run.text.data(), std::ssize(run.text)) * (run.size + style.letterSpacing);
+    }
+    return most <= width;
+}
+
+TextLine bytesOf(const TextLine& line, int start, int length) {
+    TextLine part;
+    for (const TextRun& run : line) {
+        const int size = static_cast<int>(run.text.size());
+        const int from = std::max(start, 0);
+        const int to = std::min(start + length, size);
+        if (from < to) part.push_back({run.text.substr(from, to - from), run.color, run.size});
+        start -= size;
+    }
+    return part;
+}
+
+} // namespace
+
+void requireFonts() {
+    for (const char* family : kFamilies) {
+        const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+            FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr), FcPatternDestroy);
+        const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(
+            FcFontList(nullptr, pattern.get(), nullptr), FcFontSetDestroy);
+        if (!found || found->nfont == 0)
+            throw std::runtime_error(std::string("the font ") + family + " is missing");
+    }
+}
+
+double measureLine(const TextLine& line, const TextStyle& style) {
+    return widthOf(layOut(line, style).get());
+}
+
+void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vector<TextLine>& lines) {
+    if (surelyFits(paragraph, style, width)) {
+        lines.push_back(std::move(paragraph));
+        return;
+    }
+    const auto layout = layOut(paragraph, style);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    pango_layout_set_width(layout.get(), toPango(width));
+    for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+        lines.push_back(bytesOf(paragraph, line->start_index, line->length));
+    }
+}
+
+Raster rasteriseLine(const TextLine& line, const TextStyle& style, double scale) {
+    const auto layout = layOut(line, style);
+    PangoLayoutLine* shaped = pango_layout_get_line_readonly(layout.get(), 0);
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(shaped, &ink, nullptr);
+    const Point pen{alignedOffset(style.align, -widthOf(layout.get())), style.size * kBaselineDrop};
+    const Rect inked = Rect{pen.x + ink.x, pen.y + ink.y, 1.0 * ink.width, 1.0 * ink.height};
+    const Matrix toPixels = Matrix::of({}, scale, scale);
+    const Rect pixels = toPixels.apply(inked.grown(style.outlineWidth + 1)).rounded();
+
+    const Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    const Canvas canvas(image);
+    canvas.transform(Matrix::of({-pixels.x, -pixels.y}, scale, scale));
+    if (style.outlineWidth > 0) {
+        cairo_move_to(canvas, pen.x, pen.y);
+        pango_cairo_layout_line_path(canvas, shaped);
+        const Color color = Color::fromRgb(style.outlineColor);
+        cairo_set_source_rgb(canvas, color.r, color.g, color.b);
+        cairo_set_line_width(canvas, 2 * style.outlineWidth);
+        cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_tolerance(canvas, 0.4);
+        cairo_stroke(canvas);
+    }
+    cairo_move_to(canvas, pen.x, pen.y);
+    pango_cairo_show_layout_line(canvas, shaped);
+    return {image, toPixels.inverse().apply(pixels)};
+}
+
+} // namespace platform

@@ -1,11 +1,12 @@
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp tests/support/*.cpp)
 if(test_sources)
   add_executable(unit_tests ${test_sources})
   target_include_directories(unit_tests PRIVATE tests)
-  target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main)
+  target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 endif()

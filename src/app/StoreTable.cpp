@@ -2,6 +2,12 @@
 
 namespace app {
 
+StoreTable::StoreTable(platform::FileSystem& files, const std::vector<std::string>& names) : storage_(files) {
+    writeTogether([&] {
+        for (const std::string& name : names) getLocal(name);
+    });
+}
+
 MyFileObject& StoreTable::getLocal(const std::string& name) {
     std::unique_ptr<MyFileObject>& store = stores_[name];
     if (!store) {

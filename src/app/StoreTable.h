@@ -16,7 +16,8 @@ class StoreTable {
 public:
     enum class Phase { kActive, kDeactivating, kInactive };
 
-    explicit StoreTable(platform::FileSystem& files) : storage_(files) {}
+    // Opens the named stores at once, in one batch.
+    explicit StoreTable(platform::FileSystem& files, const std::vector<std::string>& names = {});
 
     // The store of that name, which the first call loads or creates.
     MyFileObject& getLocal(const std::string& name);

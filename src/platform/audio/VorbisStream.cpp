@@ -32,9 +32,10 @@ double VorbisStream::positionMs() const {
 bool VorbisStream::seek(double ms) {
     const long long target = std::llround(ms * rate_ / 1000);
     if (target == position_) return true;
+    if (ov_pcm_seek(file_.get(), target) != 0) return false;
     packetSize_ = packetRead_ = 0;
     position_ = target;
-    return ov_pcm_seek(file_.get(), target) == 0;
+    return true;
 }
 
 std::optional<VorbisStream::Frame> VorbisStream::next() {

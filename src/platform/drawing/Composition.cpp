@@ -30,7 +30,7 @@ struct Lens {
 
 Lens lensOf(Framing framing) {
     switch (framing) {
-        case Framing::Wide: return {1, 0.48, 330, 1};
+        case Framing::Wide: return {1, 0.44, 335, 1};
         case Framing::Medium: return {1.15, 1, 370, 0.84};
         case Framing::Close: return {1.5, 1.75, 410, 0.66};
         case Framing::Face: return {1.9, 3.1, 400, 0.5};

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "platform/ContentError.h"
+#include "platform/ScratchAssets.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/drawing/Composition.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SvgRaster.h"
+
+namespace platform {
+namespace {
+
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() {
+        assets.write("places/room.svg",
+                     R"svg(<svg viewBox="-40 -100 720 1160" data-options="light: day night">
+            <palette wall="#0000ff" tint="#ffffff"/><palette data-when="night" wall="#000080" tint="#808080"/>
+            <rect x="-40" y="-100" width="720" height="1160" fill="var(--wall)"/></svg>)svg");
+        assets.write("cast/her.svg", R"svg(<svg viewBox="-50 -50 100 100" data-options="face: calm angry">
+            <g data-drawing="cast/her/head" data-palette="skin: #fff" data-unless="angry"/>
+            <g data-drawing="cast/her/head" data-when="angry"/></svg>)svg");
+        assets.write("cast/her/head.svg", R"svg(<svg viewBox="0 0 1 1"><palette skin="#f00"/>
+            <linearGradient id="g"><stop stop-color="var(--skin)"/></linearGradient>
+            <circle r="calc(25 * 2)" fill="url(#g)"/></svg>)svg");
+    }
+    Image picture(const std::string& line) {
+        return rasterise(composePicture(stage.drawings(), line), kStageRect, 1);
+    }
+
+    ScratchAssets assets;
+    Stage stage{assets.path, 640, 960};
+};
+
+TEST_F(RenderTest, PicturesSwitchTintAndPlaceTheirDrawings) {
+    EXPECT_EQ(picture("room | her").rgbAt(320, 370), 0xffffffu);
+    EXPECT_EQ(picture("room night | her angry").rgbAt(320, 370), 0x800000u);
+    const Image pair = picture("room | her left | her angry right");
+    EXPECT_EQ(pair.rgbAt(170, 370), 0xffffffu);
+    EXPECT_EQ(pair.rgbAt(470, 370), 0xff0000u) << "each use of a part has its own ids";
+    for (const char* line : {"room dusk", "room | him", "her", "room | close sideways", "room | her x=far"}) {
+        EXPECT_THROW(picture(line), ContentError) << line;
+    }
+}
+
+TEST_F(RenderTest, ThePlaceFillsEveryScreenUnderEveryCamera) {
+    for (const std::string framing : {"wide", "medium", "close"}) {
+        for (const std::string tilt : {"", " tilt", " tilt-left"}) {
+            for (const std::string pan : {"", " pan-left", " pan-right", " pan-up", " pan-down"}) {
+                const std::string line = "room | " + framing + tilt + pan;
+                const Image image = rasterise(composePicture(stage.drawings(), line), kBleedRect, 0.1);
+                const auto* pixels = image.pixels();
+                EXPECT_EQ(std::count(pixels, pixels + 72 * 116, 0xff0000ff), 72 * 116) << line;
+            }
+        }
+    }
+}
+
+TEST_F(RenderTest, PaintingOnlyWhatChangedGivesTheSameFrameAsPaintingAll) {
+    assets.write("clips/busy.yaml", R"(
+frames: 12
+children:
+  - {picture: room, span: [1, 8]}
+  - {name: a, rect: [100, 100, 200, 200], fill: "#00ff00", radius: 20}
+  - {draw: cast/her, keys: {1: {x: 90.3, y: 80}, 9: {x: 400, y: 500, scale: 2.5, rotation: 80, alpha: 0.3}}}
+  - {name: bubble, draw: cast/her angry, slice: [-10, -10, 20, 20], at: [250, 250]}
+  - {name: words, text: あいう, size: [300, 40], outline: ["#000", 3], mask: window, keys: {1: {y: 600}, 6: {y: 690}}}
+  - {name: window, rect: [0, 620, 50, 90]})");
+    Clip& clip = stage.root().add<Clip>(stage, "busy");
+    Renderer running(stage);
+    running.setTarget(Image(480, 720, true));
+    for (int frame = 1; frame <= 13; ++frame, stage.tick()) {
+        if (frame == 4) clip.raise(clip.child("a"));
+        if (frame > 6) clip.child("bubble").setWidth((13 - frame) * 33.3);
+        if (frame == 10) clip.text("words").setText("え");
+        Renderer fresh(stage);
+        fresh.setTarget(Image(480, 720, true));
+        const auto* expected = fresh.renderFully().pixels();
+        const auto* actual = running.renderFully().pixels();
+        const auto alike = [](std::uint32_t a, std::uint32_t b) {
+            return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) <=
+                       4;
+            });
+        };
+        ASSERT_TRUE(std::equal(actual, actual + 480 * 720, expected, alike)) << "frame " << frame;
+    }
+    running.renderFully();
+    EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
+}
+
+TEST(RasterCacheTest, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {
+    RasterCache cache;
+    for (const char* key : {"old", "used", "new"}) {
+        cache.add(key, {Image(10, 10)});
+        cache.trim(1200);
+    }
+    cache.find("used");
+    cache.trim(800);
+    EXPECT_FALSE(cache.has("old"));
+    cache.find("used");
+    cache.trim(0);
+    EXPECT_TRUE(cache.has("used"));
+    EXPECT_EQ(cache.bytes(), 400u);
+}
+
+} // namespace
+} // namespace platform

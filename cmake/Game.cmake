@@ -1,9 +1,8 @@
 # The game: everything under src/ that is not the platform.
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER game_sources EXCLUDE REGEX "/src/(platform/|main\\.cpp)")
-if(game_sources)
-  add_library(game STATIC ${game_sources})
-  target_link_libraries(game PUBLIC platform)
-else()
-  add_library(game ALIAS platform)
-endif()
+add_library(game STATIC ${game_sources})
+target_link_libraries(game PUBLIC platform)
+
+add_executable(kavro src/main.cpp)
+target_link_libraries(kavro PRIVATE game)

@@ -1,0 +1,57 @@
+#include "support/Game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+// The chapter number stops here: the epilogues are played as part of it.
+constexpr int kLastChapter = 7;
+
+int chapterOf(int sectionNo) {
+    const auto& prologue = engine::SectionPro::chapSctArray[0];
+    if (std::find(prologue.begin(), prologue.end(), sectionNo) != prologue.end()) return 0;
+    return std::min(sectionNo / 100 + 1, kLastChapter);
+}
+
+} // namespace
+
+Game::Game(platform::DeviceFacts facts, app::SceneFactory scenes)
+    : facts_(std::move(facts)), scenes_(std::move(scenes)) {
+    relaunch();
+}
+
+void Game::relaunch() {
+    platform::Platform& platform = host_.emplace(disk, facts_).platform;
+    main_ = &platform.stage.root().add<app::Main>(platform, scenes_);
+}
+
+bool Game::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !condition(); ++frame) step();
+    return condition();
+}
+
+void Game::settle() {
+    if (!stepUntil([this] { return !main_->sceneChanger.loadingMC(); })) {
+        throw std::runtime_error("the scene change does not end");
+    }
+}
+
+void Game::enter(int sceneNo) {
+    main_->moveScene(sceneNo);
+    settle();
+}
+
+engine::GameScene& Game::startAt(int sectionNo) {
+    main_->chapterNo = chapterOf(sectionNo);
+    main_->sectionNo = sectionNo;
+    main_->sequenceNo = 0;
+    main_->gameStartFlg = 1;
+    main_->startPopFlg = 1;
+    main_->savePlayData(0);
+    enter(app::Main::SCENE_GAME);
+    return *main_->gameScene;
+}
+
+} // namespace support

@@ -10,3 +10,10 @@ if(test_sources)
   target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 endif()
+
+# These run real programs, in a real window where they need one.
+add_executable(window_probe tests/window/probe.cpp)
+target_link_libraries(window_probe PRIVATE platform)
+set(in_window xvfb-run --auto-servernum "--server-args=-screen 0 1600x1200x24 -nolisten tcp")
+add_test(NAME Window.ATapChangesAClip
+  COMMAND ${in_window} ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:window_probe>)

@@ -20,6 +20,8 @@ public:
 
     Scene* nowScene() const { return nowScene_; }
     int nowSceneNo() const { return nowSceneNo_; }
+    // Whether the present scene has been asked to give way to another.
+    bool isLeaving() const { return nextSceneNo >= 0; }
     // Null between changes.
     LoadingMC* loadingMC() const { return loadingMC_; }
 

@@ -1,7 +1,6 @@
 #include "app/Scenes.h"
 
 #include "app/Main.h"
-#include "app/Scene.h"
 #include "engine/GameScene.h"
 
 namespace app {

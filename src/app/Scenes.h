@@ -3,10 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "app/Scene.h"
+
 namespace app {
 
 class Main;
-class Scene;
 
 using SceneFactory = std::function<std::unique_ptr<Scene>(Main& main, int sceneNo)>;
 

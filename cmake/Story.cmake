@@ -36,3 +36,10 @@ add_custom_command(
   DEPENDS story_lint ${story_files} ${picture_drawings}
   COMMENT "Checking the story's pictures and sounds")
 add_custom_target(story_checked ALL DEPENDS story/checked)
+
+# The player that autoplay, the tests and the benchmark share.
+file(GLOB player_sources CONFIGURE_DEPENDS tools/autoplay/player/*.cpp)
+add_library(player STATIC ${player_sources})
+target_include_directories(player PUBLIC tools/autoplay)
+target_link_libraries(player PUBLIC game)
+add_tool(autoplay player)

@@ -7,7 +7,7 @@ file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp tests/support/
 if(test_sources)
   add_executable(unit_tests ${test_sources})
   target_include_directories(unit_tests PRIVATE tests)
-  target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+  target_link_libraries(unit_tests PRIVATE game player script GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 endif()
 

@@ -1,5 +1,5 @@
-// Draws the pages of a section side by side, each with its picture, its speaker and its words. It reads story/
-// and assets/ afresh on each run.
+// Draws the pages of a section side by side, each with its picture, its speaker and its words. It reads
+// story/ and assets/ afresh on each run.
 #include <iostream>
 
 #include "../common/Sheet.h"
@@ -19,6 +19,7 @@ using namespace platform;
 using engine::Page;
 
 constexpr double kScale = 0.5;
+constexpr double kLongTextScale = 0.7;
 
 std::string heading(const Page& page, std::size_t pageNo) {
     std::string text = "p" + std::to_string(pageNo) + " @" + std::to_string(page.frameNo);
@@ -34,22 +35,29 @@ std::string heading(const Page& page, std::size_t pageNo) {
     return text;
 }
 
-// The text cut into lines as the dialogue window cuts it.
-std::string windowText(const Page& page) {
+// Cuts the text into lines as the dialogue window does. ▼ marks where the window would turn its page.
+void setWindowText(TextField& field, const Page& page) {
     const screen::SerifText text(page.serifText);
     std::string html;
     for (int part = 0; part < text.pageCount(); ++part) {
-        html += (part == 0 ? "" : "▼\n") + text.html(part, text.unitCount(part));
+        html += (part == 0 ? "" : "▼") + text.html(part, text.unitCount(part));
     }
-    return html;
+    field.setHtml(html);
+    if (text.pageCount() < 2) return;
+    TextStyle smaller = field.style();
+    smaller.size *= kLongTextScale;
+    smaller.linePitch *= kLongTextScale;
+    field.setStyle(smaller);
 }
 
 // The page's message, and the options of its choice.
 std::string asideText(const script::Script& script, const Page& page) {
     std::string text;
     if (!page.zavoSerif.empty()) {
-        const std::string_view woman = page.zavoCharaNo == engine::kGal ? engine::kGalName : engine::kKanoName;
-        text = std::string(page.zavoOreFlg ? engine::kOreName : woman) + "> " + std::string(page.zavoSerif) + "\n";
+        const std::string_view woman =
+            page.zavoCharaNo == engine::kGal ? engine::kGalName : engine::kKanoName;
+        text = std::string(page.zavoOreFlg ? engine::kOreName : woman) + "> " + std::string(page.zavoSerif) +
+               "\n";
     }
     if (page.selectType == Page::SELECT_TYPE_NONE) return text;
     if (!page.tpTitle.empty()) text += std::string(page.tpTitle) + "\n";
@@ -68,7 +76,7 @@ void layOutPage(Stage& stage, const script::Script& script, std::size_t pageNo) 
     cell.text("heading").setText(heading(page, pageNo));
     cell.child("window").setVisible(!page.serifText.empty());
     cell.text("window.speaker").setHtml(screen::changeTextNameFont(page.serifCharaName));
-    cell.text("window.words").setHtml(windowText(page));
+    setWindowText(cell.text("window.words"), page);
     cell.child("aside").setVisible(!aside.empty());
     cell.text("aside.words").setText(aside);
 }

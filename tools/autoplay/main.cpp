@@ -1,0 +1,137 @@
+// Launches the whole game on the headless host and plays it to an ending by pointer events alone.
+#include "app/Main.h"
+
+#include <iostream>
+#include <utility>
+
+#include "app/Scene.h"
+#include "platform/files/disk/DiskFileSystem.h"
+#include "platform/host/HeadlessHost.h"
+#include "player/Monkey.h"
+#include "player/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using autoplay::Player;
+
+constexpr const char* kUsage =
+    "usage: autoplay SAVE_DIR [SECTION=BRANCH ...] [--seed N] [--monkey FRAMES] [--screen WxH] [--shots "
+    "DIR]\n";
+
+struct Options {
+    fs::path saves;
+    std::vector<std::pair<int, int>> branches;
+    std::uint32_t seed = 1;
+    int monkeyFrames = 0;
+    platform::DeviceFacts device;
+    fs::path shots;
+};
+
+std::pair<int, int> numberPair(const std::string& word, char separator) {
+    const std::size_t at = word.find(separator);
+    if (at == word.npos) throw std::invalid_argument(word);
+    return {std::stoi(word.substr(0, at)), std::stoi(word.substr(at + 1))};
+}
+
+// Throws std::logic_error for anything that it cannot read.
+Options readOptions(const std::vector<std::string>& words) {
+    Options options{.saves = words.at(0)};
+    if (words[0].starts_with("--")) throw std::invalid_argument(words[0]);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "--seed") {
+            options.seed = std::stoul(words.at(++i));
+        } else if (words[i] == "--monkey") {
+            options.monkeyFrames = std::stoi(words.at(++i));
+        } else if (words[i] == "--screen") {
+            std::tie(options.device.screenWidth, options.device.screenHeight) =
+                numberPair(words.at(++i), 'x');
+        } else if (words[i] == "--shots") {
+            options.shots = words.at(++i);
+        } else {
+            options.branches.push_back(numberPair(words[i], '='));
+        }
+    }
+    return options;
+}
+
+// Keeps a picture of each dialog and screen. It shoots over and over while one is first on show, so that the
+// picture that stays is the last before the player moved on.
+class Album {
+public:
+    Album(platform::HeadlessHost& host, fs::path folder) : host_(host), folder_(std::move(folder)) {
+        fs::create_directories(folder_);
+    }
+
+    void shoot(const std::string& view) {
+        constexpr int kMostShots = 25;
+        if (view != view_) shots_[std::exchange(view_, view)] = kMostShots;
+        if (shots_[view]++ < kMostShots) host_.screenshot().savePng(folder_ / (view + ".png"));
+    }
+
+private:
+    platform::HeadlessHost& host_;
+    fs::path folder_;
+    std::string view_;
+    std::map<std::string, int> shots_;
+};
+
+void runMonkey(platform::HeadlessHost& host, Player& player, const Options& options) {
+    autoplay::Monkey monkey(host.platform, options.seed);
+    for (int frame = 0; frame < options.monkeyFrames && !player.ending(); ++frame) {
+        host.step();
+        player.watch();
+        monkey.play();
+        player.watch();
+    }
+    monkey.letGo();
+}
+
+int play(const Options& options) {
+    constexpr int kUnhurriedPace = 20;
+    constexpr int kEndingCardFrames = 360;
+
+    platform::DiskFileSystem files(options.saves);
+    platform::HeadlessHost host(files, options.device, options.seed);
+    app::Main& main = host.platform.stage.root().add<app::Main>(host.platform);
+
+    autoplay::Plan plan(options.seed);
+    for (const auto& [sectionNo, branch] : options.branches) plan.add(sectionNo, branch);
+    Player player(main, plan);
+    player.onEvent = [](const std::string& event) { std::cout << event << std::endl; };
+    std::optional<Album> album;
+    if (!options.shots.empty()) {
+        album.emplace(host, options.shots);
+        player.pace = kUnhurriedPace;
+        player.onLook = [&] { album->shoot(player.view()); };
+    }
+
+    runMonkey(host, player, options);
+    while (!player.ending() && !player.stuck()) {
+        host.step();
+        player.play();
+    }
+    if (album) {
+        host.step(kEndingCardFrames);
+        album->shoot(player.ending() ? player.view() : "stuck");
+    }
+    if (player.ending()) return 0;
+    std::cerr << "autoplay: stuck in section " << main.sectionNo << " at " << player.view() << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    try {
+        options = readOptions({argv + 1, argv + argc});
+    } catch (const std::logic_error&) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    return play(options);
+} catch (const std::exception& error) {
+    std::cerr << "autoplay: " << error.what() << '\n';
+    return 1;
+}

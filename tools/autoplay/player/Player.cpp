@@ -1,0 +1,145 @@
+#include "player/Player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/Main.h"
+#include "dialogs/EndingPop.h"
+#include "dialogs/HappyEndPop.h"
+#include "dialogs/ItemPop.h"
+#include "dialogs/LimitQPop.h"
+#include "dialogs/SelectPop.h"
+#include "dialogs/TPPop.h"
+#include "engine/GameScene.h"
+#include "platform/display/TextField.h"
+#include "player/Finger.h"
+#include "screen/phone/PhonePop.h"
+
+namespace autoplay {
+namespace {
+
+using engine::GameScene;
+using engine::ItemPro;
+
+constexpr int kPatienceFrames = 120 * app::Main::FRAME_RATE;
+constexpr int kMostBadEnds = 50;
+
+const dialogs::PopUp* topDialog(const GameScene& scene) {
+    const dialogs::PopUp* top = nullptr;
+    for (const dialogs::PopUp* dialog : scene.popUpList) {
+        if (!dialog->isClosed() && (!top || scene.childIndex(*dialog) > scene.childIndex(*top))) top = dialog;
+    }
+    return top;
+}
+
+// Declines a question, or closes a page; a card without buttons takes a tap anywhere.
+void dismiss(const dialogs::PopUp& dialog) {
+    if (tap(dialog, "no_btn") || tap(dialog, "close_btn")) return;
+    tap(dialog);
+}
+
+} // namespace
+
+void Player::play() {
+    watch();
+    ++framesOnPage_;
+    if (ending_ || main_.sceneChanger.loadingMC() || ++framesIdle_ < pace) return;
+    framesIdle_ = 0;
+    onLook();
+    if (GameScene* scene = storyScene()) playStory(*scene);
+    watch();
+}
+
+void Player::watch() {
+    const GameScene* scene = storyScene();
+    if (!scene || !scene->section || !scene->section->started()) {
+        sectionNo_ = -1;
+        return;
+    }
+    followSection(*scene);
+
+    if (GameScene::isActive(scene->happyEnd_pop) && !std::exchange(atBadEnd_, true)) {
+        ++badEnds_;
+        onEvent("bad-end " + std::to_string(engine::EndPro::getBadEndNo(sectionNo_)));
+    }
+    if (GameScene::isActive(scene->ending_pop) && !ending_) {
+        ending_ = scene->section->getEndNo();
+        onEvent("ending " + std::to_string(*ending_) + " gauges " + std::to_string(main_.gaugePoint[0]) +
+                " " + std::to_string(main_.gaugePoint[1]));
+    }
+}
+
+bool Player::stuck() const {
+    return framesOnPage_ > kPatienceFrames || badEnds_ > kMostBadEnds;
+}
+
+std::string Player::view() const {
+    const platform::Clip* shown = main_.sceneChanger.nowScene();
+    if (const GameScene* scene = storyScene()) {
+        if (scene->phone->_isActive()) shown = &scene->phone->clip;
+        if (const dialogs::PopUp* dialog = topDialog(*scene)) shown = dialog;
+    }
+    const std::string symbol = shown ? shown->symbol() : "";
+    return symbol.substr(symbol.rfind('/') + 1);
+}
+
+GameScene* Player::storyScene() const {
+    return main_.sceneChanger.isLeaving() ? nullptr : dynamic_cast<GameScene*>(main_.sceneChanger.nowScene());
+}
+
+void Player::followSection(const GameScene& scene) {
+    if (scene.section->sectionNo() != sectionNo_) {
+        sectionNo_ = scene.section->sectionNo();
+        pageNo_ = -1;
+        branch_.reset();
+        atBadEnd_ = false;
+        onEvent("section " + std::to_string(sectionNo_));
+    }
+    if (std::exchange(pageNo_, scene.section->nowPageNo) != scene.section->nowPageNo) framesOnPage_ = 0;
+}
+
+void Player::playStory(GameScene& scene) {
+    if (const dialogs::PopUp* dialog = topDialog(scene)) {
+        if (dialog->isOpened()) answerDialog(scene, *dialog);
+    } else {
+        tap(scene, scene.isSerifBoardOpen() ? "serif_board" : "tap_field");
+    }
+}
+
+void Player::answerDialog(GameScene& scene, const dialogs::PopUp& dialog) {
+    if (&dialog == scene.select_pop) {
+        const int answers = static_cast<int>(engine::findSectionScript(sectionNo_)->next.size());
+        tap(dialog, "sentakushi" + std::to_string(branch(answers)));
+    } else if (&dialog == scene.limitQ_pop) {
+        if (branch(2) != GameScene::LIMITQ_SELECT_TIMEOUT)
+            tap(dialog, "sentakushi" + std::to_string(branch(2)));
+    } else if (&dialog == scene.tp_pop) {
+        tap(dialog, "tap" + std::to_string(branch(2)));
+    } else if (&dialog == scene.item_pop &&
+               scene.section->page().selectType == engine::Page::SELECT_TYPE_ITEM) {
+        presentEvidence(dialog);
+    } else if (&dialog == scene.item_pop) {
+        tap(dialog, "haikei_mc");
+    } else if (&dialog == scene.happyEnd_pop) {
+        tap(dialog, "_in.retry_btn");
+    } else {
+        dismiss(dialog);
+    }
+}
+
+// Turns the carousel, by the name on show, until the wanted item is in the middle.
+void Player::presentEvidence(const dialogs::PopUp& list) {
+    const auto& held = main_.itemManager.getItemArray();
+    auto wanted = std::ranges::find(held, ItemPro::getEvidenceFor(sectionNo_));
+    if (branch(2) != 0 && held[1] != ItemPro::ITEM_NONE) wanted += wanted == held.begin() ? 1 : -1;
+    const auto shown =
+        std::ranges::find(held, list.text("select_btn.name_text").text(), ItemPro::getItemName);
+    tap(list, shown == wanted ? "select_btn" : shown < wanted ? "next_btn" : "prev_btn");
+}
+
+int Player::branch(int optionCount) {
+    if (!branch_) branch_ = plan_.choose(sectionNo_, optionCount);
+    return *branch_;
+}
+
+} // namespace autoplay

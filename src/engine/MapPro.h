@@ -18,6 +18,7 @@ public:
 
     MapPro() = delete;
 
+    static bool hasMap(int mapNo) { return mapNo >= 0 && mapNo < MAP_NUM; }
     // These are null for an unknown map, or a section that is not on it.
     static const PieceTable* getSecPartArray(int mapNo);
     static const Pieces* getSecPartArray2(int mapNo, int sectionNo);

@@ -1,5 +1,5 @@
-@1 black
-…… [music 17] [phone-close]
+@1 ore_room morning | ore evasive crossed
+スマホを伏せ、上に辞書をのせた。\nこれで俺は何も見ていない。\n既読のやつが、勝手に見ただけだ。 [music 17] [phone-close]
 [gauge kano]
 [music off fade] [fade]
 -> 26

@@ -1,4 +1,4 @@
 !chapter-end
 
-@2 black
+@2 ore_room dusk | ore serious | close
 [wait 0.1]

@@ -1,34 +1,34 @@
-@1 black
+@1 train night | kano closed x=-105 y=25 | ore shy x=125 | close
 [loading]
 [wait 0.5] [effect SE_TRAIN1] [music 4]
-… [effect SE_TRAIN2]
+ひと駅もたずに、彼女は俺の肩で眠った。\n髪から、知らないにおいがする。\n香水じゃない。新品のランドセルみたいな。 [effect SE_TRAIN2]
 [wait 2]
 [wait 1] [stop SE_TRAIN2]
 [fade]
-@2 black
+@2 apartment night
 [tap]
 [effect SE_DOOR_OPEN] [fade]
-@3 black
-kano: …
-@5 black
-ore: … [effect SE_DOOR_CLOSE]
-@7 black
-…
-@8 black
-kano: …
-@9 black
-ore: …
-@10 black
-…
-@13 black
-kano: …
+@3 doorway night open | kano fluster wave
+kano: お茶くらい、飲んでいって。\n……あっ。待って。やっぱり三分待って。\nぜったい、のぞかないでね。
+@5 doorway night shut | ore surprised
+ore: 恩返しの鶴みたいなことを……。\nあ、閉まった。 [effect SE_DOOR_CLOSE]
+@7 | ore doubt crossed | close
+どすん。がらがら。ずるずる。ばたん。\n洗濯物を片づける音ではない。\n何か重いものを、引きずっている。
+@8 kano_room night | kano wry home
+kano: おまたせ。二分五十秒。\n好きなところに座ってね。\n押し入れの前以外で。
+@9 | kano smile home left | ore wry right
+ore: おじゃまします。\n……なんで、そこに立ったままなの？
+@10 | kano evasive home crossed | wide
+彼女は押し入れを背に、門番のように立ち、\n立ったままお茶を飲んだ。\n窓は、この寒いのに全開だった。
+@13 | ore think drink
+ore: ……いいお茶だね。\nよく冷える。
 [fade]
-@14 black
-ore: …
-@15 black
-…
-@16 black
+@14 | kano shy home clasp | close
+kano: もう、こんな時間。終電まで十二分だよ。\n……泊まってく？\nお客さん用のおふとん、あるけど。
+@15 | ore worried | close | think
+見られたくないものがあるのに、\n帰ってほしくはないらしい。\nそして彼女は、また俺の足を見ている。
+@16 | kano shy home
 [question 3]
-* … [kano +0] -> 32
-* … [kano +0] -> 33
-* … [kano +0] -> 11
+* 押し入れに\n何かあるの？ [kano -6] -> 32
+* 今日は\n帰るよ [kano +0] -> 33
+* もう少し\n一緒にいたい [kano +6] -> 11

@@ -1,14 +1,14 @@
-@1 black
+@1 izakaya night | kano away | wide
 [wait 0.5] [music 10]
-@2 black
-…
-@3 black
-kano: …
-ore: …
-@4 black
-…
-@5 black
+@2 | kano shock cover | tilt | focus
+戸を開けると、彼女は目の前にいた。\n振りむきざま、すばやく横へ一歩。\n奥の座敷のついたてを、背中で隠した。
+@3 | kano wry clasp
+ore: や、やあ。奇遇だね。\nレポートは、もういいの？
+kano: う、うん。いま終わったところ。\nずっと図書館の、いつもの席にいて、\nそこからまっすぐ来たの。
+@4 | ore serious | close | think
+いつもの席。ずっと。\n……俺がこの足で見てきたことと、\n食いちがうところを突くんだ。
+@5 | kano smile | close
 [timed 0]
-* … -> 39
-* … [hit] -> 15
+* レポート\nおつかれさま -> 39
+* その席には\nいなかったよ [hit] -> 15
 timeout -> 37

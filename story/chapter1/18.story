@@ -1,8 +1,8 @@
-@1 black
+@1 izakaya night | kano surprised | close
 [wait 0.5] [music 3 fade]
-@2 black
-ore: …
-kano: …
-@3 black
-ore: …
+@2 | kano smile chin
+ore: 最後にひとつだけ、聞かせてほしい。\n……焼き鳥は、何を頼むつもり？
+kano: つくね。\nたれで。
+@3 gloom | ore closed
+ore: つくねか……。\nうまいよな、つくね。\n……質問は、以上です。
 -> 6

@@ -1,31 +1,31 @@
-@1 black
-kano: … [music off]
-@2 black
-ore: …
-@3 black
-… [music 5 fade]
-@4 black
-kano: …
-@5 black
-ore: …
-@9 black
-kano: …
-@10 black
-…
-@11 black
-ore: …
-@12 black
-kano: …
-@13 black
-…
-@14 black
-ore: …
-@17 black
-kano: …
-@18 black
+@1 lecture_hall dusk | kano worried clasp
+kano: きのう、返事しなくてごめんね。\n十二回書いて、十二回消しちゃった。 [music off]
+@2 | ore wry scratch
+ore: リツあてでした、の一言を？\nずいぶん推敲したなあ。
+@3 | kano shy left | ore surprised right
+夕方の講義室には、もう誰もいない。\n彼女は答えるかわりに、\n席をひとつ、こっちへ詰めてきた。 [music 5 fade]
+@4 | kano shy chin | close
+kano: ね。あれを読んだとき、\nちょっとは、やきもち焼いた？
+@5 | ore smirk crossed
+ore: まさか。\n俺は[カノジョ]を信じてるからね。\n朝までぐっすりだったよ。
+@9 | kano pout | close
+kano: ふうん。あくび、十九回なのに。\n……焼いてくれても、よかったのに。
+@10 | ore fluster | close
+正解は「焼いた」だったらしい。\n実際は黒こげだったのに、\nなぜ俺は、生焼けのふりをしたのか。
+@11 | kano neutral left | ore smile point right flip
+ore: じゃあ、このあと川まで歩かない？\n散歩同好会の、自主練ってことで。
+@12 | kano evasive clasp | close
+kano: あ……今日は、だめなの。\n図書館でレポート。ひとりで。\n……ほんとだよ？
+@13 | kano evasive phone
+そう言いながら、時計を二回見た。\n図書館は、遅刻すると怒るのだろうか。
+@14 | ore smile wave
+ore: わかった。無理しないで。\nその指じゃ、キーボードも痛いだろ。
+@17 | kano tender wave | wide
+kano: ……うん、ありがとう。\nじゃあ、また明日ね。
+@18 | kano away | wide
 [effect SE_DOOR_OPEN] [music off fade] [fade]
-@19 black
+@19 lecture_hall dusk
 [loading]
-@20 black
+@20 lecture_hall dusk | pan-up
 [fade]
 -> 3

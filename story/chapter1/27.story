@@ -1,17 +1,17 @@
-@1 black
+@1 street night | kano neutral left | ore wry right
 [wait 0.5] [music 4]
-kano: …
-@2 black
-ore: …
-@3 black
-kano: …
-@4 black
-ore: …
-@5 black
+kano: うん、寒いね。\nきのうより、三度低いんだって。
+@2 | ore think chin
+ore: 三度かあ。どうりで寒いわけだ。\n明日も寒いのかな。
+@3 | kano smile
+kano: 明日は晴れ。あさっては雨。\n……わたしたち、お天気のことだと、\nなんでも話せるね。
+@4 | ore laugh walk
+ore: 気が合うよな。\nよし、歩いてあったまろう。\n公園を抜けていこうか。
+@5 | ore away | wide
 [effect SE_WALK_M]
-@7 black
-kano: …
+@7 | kano serious chin | close
+kano: ……やっぱり、右が外に逃げるなあ。\nううん、なんでもない。\nそのまま前を歩いてて。
 [gauge kano]
-@8 black
+@8 | dim | old_sneaker
 [fade]
 -> 8

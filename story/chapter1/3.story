@@ -1,26 +1,26 @@
-@1 black
+@1 lecture_hall dusk | ore sigh | wide
 [wait 0.5] [music 3]
 [tap]
-……
-@2 black
-……
-@4 black
-……
-@6 black
-……
-@7 black
-……
-@8 black
-……
-@9 black
+ひとり残った講義室で、俺は反省した。\n送りまちがいくらい、誰にでもある。\n疑うのは、もうおしまいにしよう。
+@2 | dim | pouch
+と、立ちあがった机の下に、\nミント色のポーチが落ちていた。\n[カノジョ]のだ。
+@4 | ore surprised | close
+彼女が忘れ物をするのを、初めて見た。\n傘の骨の数まで把握している人だ。\nよほど気が急いていたらしい。
+@6 | pouch | focus
+しかも、ファスナーが半分開いている。\n全部閉まっていれば、悩まなかった。\n全部開いていれば、事故で済んだ。
+@7 | ore serious crossed
+恋人の持ち物をのぞくのは、最低だ。\nこれについては、議論の余地がない。
+@8 | ore think chin | think
+ただし、落とし物の中身をあらためるのは、\n拾った市民の務めでもある。\n余地が出てきた。
+@9 | ore away | wide
 [fade]
-@10 black
-……
-@12 black
-……
-@13 black
-……
+@10 corridor dusk | ore evasive walk | wide
+とにかく、図書館へ届けよう。\n俺はポーチを爆弾のように捧げ持ち、\n西日の廊下を歩きだした。
+@12 | ore doubt | face
+一歩ごとに、中で何かが、ころりと鳴る。\n指輪くらいの音にも聞こえるし、\n知らない家の鍵くらいにも聞こえる。
+@13 | dim | pouch | think
+廊下には、誰もいない。\n親指は、もうファスナーにかかっている。
 [question 0]
-* … [kano +0] -> 34
-* … [kano +0] -> 38
+* ちょっとだけ\nのぞく [kano -4] -> 34
+* のぞかずに\n閉める [kano +4] -> 38
 [fade]

@@ -1,12 +1,12 @@
-@1 black
+@1 station_front night
 [wait 0.5] [music 4 fade]
-@4 black
+@4 | kano shy clasp | close
 [tap]
-kano: …
-@5 black
-ore: …
-@6 black
-…
-@8 black
+kano: ……あのね。今日は改札までじゃなくて、\nうちの前まで、送ってくれないかな。
+@5 | kano shy left | ore surprised right
+ore: いいけど、めずらしいな。\nここのところ、ずっと「散らかってるから」\nだったのに。
+@6 | dim | plasters
+返事のかわりに、袖をつままれた。\n目は合わない。彼女はうつむいて、\nなぜか、俺の足もとばかり見ていた。
+@8 platform night train | kano away left | ore away right | wide
 [fade]
 -> 10

@@ -1,12 +1,12 @@
-@1 black
+@1 kano_room night | kano cold home | close
 [wait 0.5] [music 4]
-@3 black
+@3 | kano cold home crossed left | ore doubt crossed right
 [fade]
-@4 black
-…
-@5 black
-kano: …
-@6 black
-…
+@4 | ore doubt | face
+俺は押し入れを見た。彼女は俺を見た。\n人ひとりなら、入る大きさだ。\n背が高いと、少しきついだろうか。
+@5 | kano dark home | close
+kano: 冬物だよ。ほんとだよ？\n……ところで、ふすまと見つめあってる間に、\n終電が行きました。
+@6 | kano away home left | ore sigh right | wide
+誘われて泊まるのと、帰れなくて泊まるのは、\nまるでちがう。ふとんは、\n押し入れからいちばん遠くに敷かれた。
 [gauge kano]
 -> 35

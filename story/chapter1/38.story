@@ -1,4 +1,4 @@
-@1 black
+@1 corridor dusk | ore closed clasp | close
 [wait 0.1]
 [tap]
 [gauge kano]

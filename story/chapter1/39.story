@@ -1,3 +1,3 @@
-@1 black
+@1 izakaya night | kano laugh clasp
 [wait 0.1]
 -> 6

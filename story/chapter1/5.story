@@ -1,30 +1,30 @@
-@1 black
+@1 street night
 [loading]
 [wait 0.5] [music 3 fade]
 [fade]
-@2 black
-…
-…
-@3 black
-…
-@4 black
-kano: …
-@5 black
-…
-@6 black
+@2 | kano away distant | peek
+尾行ではない。\n行き先が同じで、隠れているだけだ。
+こっちには、ポーチを届ける用がある。\n十メートルあけて、電柱づたいに、\n声をかける機会をうかがっている。
+@3 | dim | old_sneaker
+問題は、右の靴だった。\n忍び足をするたび、浮いた底が小さく鳴る。\nぺた。ぺた。……持ち主より正直だ。
+@4 izakaya_front night | kano think scratch | wide
+彼女が足を止めたのは、居酒屋わらじ屋。\nガラス戸をのぞいて、前髪を直している。
+@5 | kano closed clasp | close
+それから、袖のにおいを確かめた。\n右、左、もう一度右。\n横断歩道より慎重だった。
+@6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
-@7 black
-…
-@9 black
-…
-@10 black
+@7 | ore worried cover | close
+戸が、指一本ぶん閉まりきっていない。\n俺は靴ひもを結ぶ人の姿勢で、\nその隙間に耳を寄せた。
+@9 izakaya night | kano away | wide | dim
+kano: おまたせ。……うん、だいじょうぶ。\n[俺]くんには、言ってない。
+@10 izakaya_front night | ore shock | face
 [music 11 fade] [fade]
-@11 black
+@11 | ore sad | wide | think
 [tap]
-@12 black
-…
-@13 black
+@12 | ore serious | close | think
+開ければ、相手の顔がわかる。\nそして、けんかゼロの記録が今夜で終わる。\n戸は、たぶん片手で開く重さだ。
+@13 izakaya_front night | dim
 [turning-point]
-* … -> 14
-* … -> 13
+* 踏みこむ -> 14
+* 今日は帰る -> 13
 [fade]

@@ -12,6 +12,6 @@ ore: 気が合うよな。\nよし、歩いてあったまろう。\n公園を�
 @7 | kano serious chin | close
 kano: ……やっぱり、右が外に逃げるなあ。\nううん、なんでもない。\nそのまま前を歩いてて。
 [gauge kano]
-@8 | dim | old_sneaker
+@8 | old_sneaker
 [fade]
 -> 8

@@ -1,7 +1,7 @@
 @1 corridor dusk | ore evasive cover | close
 [wait 0.5] [music 3]
 [fade]
-@2 | dim | pouch
+@2 | pouch
 まず、絆創膏。その下にも、絆創膏。\n数えたら四十枚あった。\n彼女は何と戦っているんだ。
 @3 | pouch scale=1.25 | focus
 それから、巻き尺がひとつ。\nころころ鳴っていたのは、\nちびた銀色の鉛筆だった。

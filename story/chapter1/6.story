@@ -1,6 +1,6 @@
 @1 izakaya night | kano smile left | ore wry right
 [wait 0.5] [music 3 fade]
-@2 | dim | pouch
+@2 | pouch
 ore: そうだ、これ。講義室に落ちてた。\nこれを届けに来たんだ。\nそれだけ。ほかに用はない。
 @3 | kano surprised clasp
 kano: あっ、探してたの！\n……よく、ここがわかったね？
@@ -26,7 +26,7 @@ kano: 先生、それの語源を調べちゃうよ。\n……くしゅん。
 ore: 冷えてきたな。\nもう十月も終わりだもんな。
 @14 sky night
 [fade]
-@15 street night | dim | plasters
+@15 street night | plasters
 「おまたせ」の謎は解けた。影の謎は残った。\n隣では彼女が、手を袖に引っこめている。\n絆創膏が、朝より一枚多い気がする。
 kano: ……なあに？\nさっきから、こっちを五回見てる。
 @16 | kano neutral | close

@@ -1,24 +1,24 @@
-@1 black
+@1 sky morning | dream
 [wait 1.5] [music 1]
 [fade]
-@2 black
-…
-@4 black
-…
-@6 black
-…
-@7 black
-ore: … [effect SE_SHOCK] [music off] [shake 2 0.4]
-@8 black
-…
-@9 black
-…
-@10 black
-…
-@11 black
+@2 sparkle | ore laugh party | dream
+夢を見た。俺の結婚式だった。\n式場へ急いでいると、\nうしろから肩をたたかれた。
+@4 white | otoko shadow left | ore smile point party right flip | dream
+背の高い影が、道を聞いてくる。\n行き先は同じ式場で、用件は「新郎」だという。\n俺は親切に、近道まで教えた。
+@6 ore_room day | alarm_clock
+ありがとう、と影が鐘を鳴らす。\nじりりりり。ずいぶん安っぽい鐘だ。\nうちの目覚ましに、よく似ている。
+@7 | ore shock home | close tilt | shock
+ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
+@8 | phone
+歯をみがきながら、スマホを見る。\n[カノジョ]から一通。\n「今日は一日、家でレポートしてるね」
+@9 | ore doubt phone
+宛先は合っている。たぶん。\n聞いてもいない予定が届くのは、\n親切だろうか。先回りだろうか。
+@10 genkan day | old_sneaker
+靴に足をねじこむと、右の底がべろりと\n半分はがれた。一歩踏みだす。ぺたん。\nきのうより、発音がよくなっている。
+@11 genkan day | ore away
 [wait 1] [effect SE_DOOR_OPEN] [music off fade]
-@12 black
+@12 genkan day
 [wait 0.5] [effect SE_DOOR_CLOSE]
-@13 black
+@13 residential morning | ore fluster run | wide | speed
 [effect SE_DASH0] [fade]
 -> 107

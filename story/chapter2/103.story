@@ -1,24 +1,24 @@
-@1 black
+@1 kano_room morning | kano shock home y=90 | close tilt
 [wait 0.5] [music 5]
-kano: …
-@3 black
-ore: …
-@4 black
-…
-@5 black
-kano: …
-@6 black
-kano: …
-@7 black
-ore: … [effect SE_SHOCK]
-@8 black
-kano: …
-@9 black
-…
-ore: …
-@10 black
-kano: …
+kano: ひゃっ。お、おはよう。早いね。\nあと四分は寝てる計算だったのに。
+@3 | ore doubt
+ore: おはよう。\n……俺の足もとで、何してるの？
+@4 | kano wry home | wide
+しゅるるっ、ぱちん。\n彼女の背中のうしろで、\n何かが巻きとられる音がした。
+@5 | kano evasive home scratch | close
+kano: イヤリングを探してたの。\n[俺]くんの、土踏まずのあたりに\n落ちてないかなって。
+@6 | kano smile home clasp
+kano: わたし、今日は一日、家でレポートだから。\n一歩も出ないの。ほんとだよ？\n[俺]くんは？　いま八時五十分だけど。
+@7 | ore shock | close tilt | shock
+ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK]
+@8 | kano think home chin
+kano: あの先生、出席をとるのは九時半でしょ。\n三分後に出て走れば、間に合うよ。
+@9 | plasters
+つまり、三分だけ自由に使える。\n彼女の左手は、まだ背中に回ったまま。\n右手の絆創膏は、ふやけて取れかけている。
+ore: 三分……。\n三分あれば、ひとつはできるな。
+@10 | kano worried home | close
+kano: どうしたの？\nあと二分五十秒だよ。
 [question 0]
-* … [kano +0] -> 104
-* … [kano +0] -> 105
-* … [kano +0] -> 106
+* 絆創膏を\n貼りかえる [kano +6] -> 104
+* いますぐ\n走る [kano +0] -> 105
+* いま何を\n隠したの？ [kano -6] -> 106

@@ -1,26 +1,26 @@
-@1 black
+@1 kano_room morning | kano surprised home left | ore fluster run right
 [wait 0.5] [music 5]
-kano: …
-@2 black
-ore: …
-@3 black
-kano: …
-@4 black
-ore: …
-@7 black
-kano: …
-@8 black
+kano: もう行くの？\nおみそ汁、お豆腐がやっと\n四角く切れたのに。
+@2 | ore fluster clasp
+ore: ごめん、貯金はあるほうがいい！\n豆腐には、よろしく言っといて！
+@3 genkan day | kano wry home
+kano: じゃあ、おにぎりだけ。\nはい、口あけて。
+@4 | ore closed cover | close
+ore: むぐ。\nふぃっふぇきまふ。
+@7 | kano worried home point
+kano: 右の靴、底が半分はがれてるからね。\nつま先から四センチ。階段に気をつけて。
+@8 | ore away
 [effect SE_DOOR_OPEN] [fade]
-@9 black
+@9 doorway morning shut
 [effect SE_DOOR_CLOSE]
-@10 black
+@10 apartment morning | ore fluster run | wide | speed
 [effect SE_DASH0] [music off fade] [fade]
-@11 black
+@11 residential morning | old_sneaker
 [tap]
-@12 black
-ore: …
+@12 | ore doubt run | wide
+ore: ぺたん、ぺたんって、うるさいな……。\nん？　四センチ？\nなんで、そんなに正確なんだ？
 [fade]
-@13 black
+@13 kano_room morning | kano neutral home drink
 [gauge kano]
 [fade]
 -> 107

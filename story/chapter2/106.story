@@ -1,33 +1,33 @@
-@1 black
+@1 kano_room morning | kano neutral home | close
 [wait 0.5] [music 9 fade]
-@2 black
-kano: …
-@3 black
-…
-@4 black
-ore: …
-@5 black
-kano: …
-@7 black
+@2 | kano smile home wave
+kano: 何も隠してないよ。\nほら、右手。ほら、左手。
+@3 | kano wink home shrug
+二回のあいだに、一拍あった。\nそして彼女は、さっきより少しだけ、\n座ぶとんの上で背が高い。
+@4 | ore doubt point
+ore: ……ちょっと、立ってみてくれる？
+@5 | kano dark home clasp | close
+kano: 足がしびれておりまして。\n朝いちばんのご用件は、以上でしょうか。\nあと四十秒です。
+@7 | kano away home | close
 [tap]
-… [effect SE_GIWAKU2]
-@8 black
-kano: …
-@9 black
-ore: …
-@10 black
-…
+引きさがりかけて、目が止まった。\n椅子にかけたカーディガンに、毛が一本。\n灰色だ。彼女のでも、俺のでもない。 [effect SE_GIWAKU2]
+@8 | kano evasive home | close
+kano: ……猫じゃないかな。\n道で、すれちがったのかも。
+@9 genkan day | ore wry
+ore: 肩の高さで？\n……いや、いい。いってきます。
+@10 | ore away
+猫の毛にも見えた。人の髪にも見えた。\nおみそ汁の話は、とうとう出なかった。
 [effect SE_DOOR_OPEN] [fade]
-@11 black
+@11 doorway morning shut
 [effect SE_DOOR_CLOSE]
-@12 black
+@12 apartment morning | ore sad run | wide | speed
 [effect SE_DASH0] [music off fade] [fade]
-@13 black
-kano: …
-@14 black
+@13 kano_room morning | kano sad home | wide
+kano: ……そういうところは、よく見てるんだね。\nおみそ汁、ふたりぶん作ったのにな。
+@14 | kano closed home drink | close
 [fade]
-@15 black
+@15 | kano sad home drink
 [gauge kano]
-@16 black
+@16 sky morning
 [fade]
 -> 107

@@ -1,20 +1,20 @@
-@1 black
+@1 street day | ore closed crossed
 [wait 0.5] [music 6]
 [tap]
-@2 black
-…
-@4 black
-… [music off fade]
-@5 black
-…
-@6 black
-ore: … [effect SE_SHOCK] [shake 4 0.5]
-@7 black
-… [music 12]
-@8 black
-…
-@9 black
-…
-@10 black
+@2 | ore smile walk | wide
+人ちがいだ。本人だとしても、息抜きだ。\n俺は回れ右をした。\n信じるというのは、じつに足が軽い。
+@4 downtown day | ore laugh drink
+自分へのごほうびに、ジュースを買った。\n洋服屋のガラスに映る俺は、\nなかなか器の大きそうな顔をしている。 [music off fade]
+@5 | kano smile distant x=-50 | otoko shadow distant x=50 | think
+その顔の、肩ごしに。\n通りの向こうの[カノジョ]が映った。\n横から長い腕がのびて、紙袋を取る。
+@6 | ore shock | face | shock
+ore: ……っ、あの影……！ [effect SE_SHOCK] [shake 4 0.5]
+@7 | kano tender left | otoko shadow right | think
+彼女は、お礼も言わなかった。\n相手の顔を、見あげもしなかった。\nいつもそうしている人の、渡し方だった。 [music 12]
+@8 | crowd | ore away
+振りむいたときには、人ごみだけだった。\n追っていれば、顔くらいは見えただろう。
+@9 downtown dusk | ore sad drink | wide
+信じると決めて、たった二十分。\n残りのジュースは、日が暮れるまでかかった。
+@10 sky dusk
 [music off fade] [fade]
 -> 133

@@ -1,12 +1,12 @@
-@1 black
+@1 street day | kano away distant | peek
 [wait 0.5] [music 6]
-@2 black
-……
-@3 black
-……
-@4 black
-……
+@2 | kano doubt | wide | focus
+三歩目で、ぺたん、と鳴った。\n彼女が振りむく。\n俺は手近な行列に、頭から刺さった。
+@3 | clerk neutral point left | ore fluster right
+あんみつの列だった。\n転売防止のためだと、券に名前を書かされた。\nフルネームで。ふりがなまで。
+@4 | item_ticket
+尾行を始めて、三十秒。\n俺は早くも、署名入りの書類を作っていた。
 [{item}]を手に入れました [get ITEM_TICKET]
-@5 black
+@5 | kano away distant x=-40 | peek
 [fade]
 -> 110

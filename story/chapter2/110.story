@@ -1,13 +1,13 @@
-@1 black
+@1 street day | kano away distant x=-120 | pan-left
 [wait 0.5] [music 6]
-@2 black
+@2 | kano away | wide pan-left
 [effect SE_SLIDE_DOOR] [fade]
-@3 black
-……
+@3 craft_shop day | kano away distant | dim
+彼女が入ったのは、古い道具屋だった。\n通路は一本、出口もひとつ。\n見つかれば「偶然」では通らない。
 [tap]
-@6 black
-……
-@7 black
+@6 street day | ore worried chin | think
+いま引き返せば、俺はまだ、\nあんみつをもらいに来ただけの男だ。\nでも、あのメモの中身は一生わからない。
+@7 craft_shop day | dim
 [turning-point]
-* … -> 112
-* … -> 111
+* 中まで\nついていく -> 112
+* あんみつで\n頭を冷やす -> 111

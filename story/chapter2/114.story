@@ -1,32 +1,32 @@
-@1 black
+@1 craft_shop day | kano neutral phone | wide
 [wait 0.5] [music off fade]
-@2 black
-…
-@3 black
-kano: …
-@4 black
-… [effect SE_GIWAKU1]
-@5 black
-…
-@6 black
-…
-@7 black
-kano: …
-@8 black
-…
-@9 black
-…
-@10 black
-… [music 13] [shake 3 0.3]
-@11 black
-kano: …
-@12 black
-…… [effect SE_DASH0] [use ITEM_TICKET]
-@13 black
-…
-@14 black
-…
-@15 black
+@2 | kano surprised call
+会計の途中で、彼女の電話が鳴った。\n画面を見たとたん、背すじがのびる。
+@3 | kano tender call | close
+kano: もしもし。……うん、いま買えたよ。\n言われたとおりの、いちばんいいの。
+@4 | ore shock | face
+刃物より、その声のほうが刺さった。\nやわらかくて、少しはずんでいる。\n俺はもう何か月も、聞いていない声だ。 [effect SE_GIWAKU1]
+@5 | kano smile call | pan-left
+kano: これから行くね。\nうん、裏から入るね。
+@6 | ore serious | close | dim
+どこの裏だ。誰の裏だ。\n俺は棚に肩をあずけ、首をのばした。
+@7 | kano evasive call | close
+kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの人、わたしのこと、そんなに見てないから。
+@8 | ore sad | close
+見てるよ。いま、ものすごく見てる。\nそういう意味じゃないことは、\nなんとなく、わかった。
+@9 | ore worried | close tilt-left
+相手の声が、もう少しで聞こえそうだ。\nあと五センチ。あと三センチ。\n棚が、いっしょについてきた。
+@10 | ore shock shrug | tilt | shock
+がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
+@11 | kano surprised call left | clerk neutral right | focus
+彼女が振りむくより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
+@12 | item_ticket | speed
+戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]
+@13 street day | kano away distant x=60 | peek
+向かいの八百屋のかげで、息を殺す。\nしばらくして彼女が出てきて、\n包みを抱え、駅のほうへ歩きだした。
+@14 | ore fluster | close | think
+券を残せば、犯人は俺だと名乗るも同じ。\n棚だって、倒したままだ。\nだが戻れば、「裏」の場所は永久に見失う。
+@15 | kano away distant x=120 | dim
 [turning-point]
-* … -> 115
-* … -> 116
+* 店に戻って\n券を拾う -> 115
+* このまま\n追いかける -> 116

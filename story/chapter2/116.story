@@ -1,26 +1,26 @@
-@1 black
+@1 downtown dusk | kano away distant | speed
 [wait 0.5] [music 13]
-@2 black
-…
-@3 black
-… [music off fade]
-@5 black
-kano: …
-@6 black
-…
-@7 black
-…
-@8 black
-…
-@9 black
-…
-@10 black
-kano: …
-@11 black
-… [effect SE_SHOCK] [shake 2 0.5]
-@12 black
-…
-@13 black
+@2 | ore serious run | wide | speed
+名前は捨てた。棚には後日あやまる。\n右足をすり足にして音を殺し、\n俺は能楽師のように、街を駆けた。
+@3 back_street dusk | kano away distant x=90
+駅裏の路地に入る。きのう、影を見た場所だ。\n古いれんがのビルの、鉄の扉の前で、\n彼女は止まった。 [music off fade]
+@5 | kano away | wide pan-right
+表札には「沓沢ビル」。くつざわ、と読む。\n看板はない。何のビルかも、わからない。\n彼女は見もせずに、インターホンを押した。
+@6 | kano tender | close pan-right
+kano: わたし。
+@7 | ore shock | face
+三文字だった。\n名字も、用件もなし。\n声だけでわかる相手にしか、使えない名前だ。
+@8 | otoko shadow distant y=-330 x=110 scale=0.5 | pan-up
+三階の窓で、何かが動いた。\n鍵のあく音がする。\n彼女の手が、扉にかかる。
+@9 | ore worried cover | close | pan-left
+もっとよく見ようと、街灯のかげで\n体重を右足へ移した。\n移してから、どっちの足か思い出した。
+@10 | old_sneaker | focus
+ぺたん。
+@11 | kano away | close pan-right | shock
+kano: ……そこに、誰かいる？ [effect SE_SHOCK] [shake 2 0.5]
+@12 | ore fluster | close | think
+出ていけば、尾行を白状することになる。\n隠れとおせば、あの扉が閉まるのを\nここから見ていることになる。
+@13 | kano away | wide pan-right | dim
 [turning-point]
-* … -> 118
-* … -> 117
+* 出ていく -> 118
+* 猫のふりをする -> 117

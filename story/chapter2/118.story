@@ -1,24 +1,24 @@
-@1 black
+@1 back_street dusk | kano away right | ore worried left | wide
 [wait 0.5] [music off]
-@2 black
-kano: …
-@3 black
-ore: …
-@4 black
-kano: … [music 11]
-@5 black
-kano: …
-@6 black
-ore: …
-@7 black
-kano: …
-@8 black
-ore: …
-@9 black
+@2 | kano neutral
+kano: ……あ、[俺]くん。\nわあ。びっくりした。
+@3 | ore worried | close
+ore: ぜんぜん、びっくりしてないね。\n……家でレポートじゃ、なかったの？
+@4 | kano evasive clasp
+kano: 面接なの。家庭教師の。\nここの三階のおうちでね、\n小学生に、算数を教えるの。 [music 11]
+@5 | kano smile | close
+kano: 落ちたら恥ずかしいから、黙ってたの。\nこのビルに来るのも、今日が初めて。\n……ほんとだよ？
+@6 | ore doubt chin
+ore: 初めて、か。\n……その包みを持って、面接に？
+@7 | kano smile left | ore evasive right
+kano: わたしのことより、[俺]くんは？\nこんな路地で、何してたのかな。\nフードに、赤い糸をつけて。
+@8 | ore fluster | close | think
+ore: ……それは。\n（話の穴を突けば、つけてきたのがばれる。\n黙れば、おたがい無傷で帰れる……）
+@9 | kano serious | face
 [wait 1.5]
-@11 black
-kano: …
-@12 black
+@11 | kano serious clasp | close
+kano: 散歩なら、散歩でいいよ。\nわたしも面接で、おあいこ。\n……それとも、何か言いたいことがある？
+@12 | kano serious left | ore serious right | dim
 [turning-point]
-* … -> 120
-* … -> 119
+* その話、\nおかしいよ -> 120
+* 散歩の\n途中なんだ -> 119

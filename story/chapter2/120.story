@@ -1,15 +1,15 @@
-@1 black
+@1 back_street dusk | kano serious left | ore serious right | focus
 [wait 0.5] [music 10]
-@2 black
-kano: …
-@3 black
-ore: …
-@4 black
-kano: …
-@5 black
-ore: …
-@6 black
+@2 | kano surprised | close
+kano: ……へえ。言うんだ。\nいいよ。どこがおかしいのかな。
+@3 | ore serious point
+ore: 順番にいこう。\nここへは、どこから来たの？
+@4 | kano smile clasp
+kano: 家から、まっすぐ。\nさっきまで机に向かってて、\nどこのお店にも寄ってないよ。
+@5 | ore doubt | close
+ore: どこにも、寄ってない。\n……そう言いきるんだね。
+@6 | kano smirk | close
 [timed 0]
-* … -> 121
-* … [hit] -> 122
+* 家では\n何してたの？ -> 121
+* 道具屋に\nいたよね [hit] -> 122
 timeout -> 134

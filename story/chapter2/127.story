@@ -1,38 +1,38 @@
 !cleared-road
 !bad-end retry 118
 
-@1 black
+@1 back_street dusk | ore tender | wide | dream
 [wait 0.5] [music 31 fade]
-@3 black
-…
-@4 black
-…
-@5 black
+@3 | ore moved clasp | dream
+小指が、まだあたたかい。\n面接に三時間。それだけ熱心に\n見てもらえるなら、合格は堅いだろう。
+@4 sparkle | kano laugh left | ore laugh right
+ふたりで使うお金、だって。\n新居だろうか。旅行だろうか。\n俺も明日から、肉まんを週一回に減らそう。
+@5 back_street dusk | ore laugh walk | wide
 [tap]
-@6 black
-ore: …
-@7 black
-…
-@8 black
+@6 | ore surprised | pan-down
+ore: ん？　何か落ちてる。\n[カノジョ]が立ってたところだ。
+@7 | ore smile chin | close
+革のひもがついた、一枚のカード。\nさっき小指を出したとき、\nポケットからこぼれたのだろう。
+@8 | item_idcard | focus
 [effect SE_GIWAKU2]
-@9 black
-…
-@10 black
-…
-@11 black
-ore: …
-@12 black
+@9 | item_idcard
+「沓沢ビル　入館証」。\n顔写真は[カノジョ]。半袖を着ている。\n角は丸くすり減り、ひもは飴色だ。
+@10 | item_idcard scale=1.3
+発行は、七月。\nこのビルに来るのは、今日が初めて。\n七月は、三か月前。
+@11 | ore doubt | face
+ore: 初めて来るビルの入館証を、\n三か月前から持っている。\nということは、つまり……。
+@12 | ore closed chin | close | think
 [tap]
-@13 black
-…
-@14 black
-…
-@15 black
-…
-@16 black
-ore: …
+@13 burst | ore surprised point
+なんて用意がいいんだ。
+@14 sparkle | kano closed point
+いかにも彼女らしい。今日の面接のために、\n夏のうちから入館証を作り、毎日持ち歩いて、\n手になじませておいたのだ。
+@15 back_street dusk | otoko shadow distant y=-330 x=110 scale=0.5 | pan-up
+三階の窓で、カーテンが閉まった。\nずいぶん背の高い小学生だった。\n最近の子は、発育がいい。
+@16 | pocket
+ore: 面接のじゃまをしちゃ悪いな。\nこれは今度、返そう。そのうち。いつか。
 [{item}]を手に入れました [get ITEM_IDCARD]
-@17 black
-…
-@18 black
-…
+@17 | ore wry walk | wide
+入館証がなくても、彼女は入っていった。\n顔パス、という言葉が浮かんだが、\nそれも一緒にポケットへ入れた。
+@18 sky dusk | ore laugh | dream
+……まあ、いいか。\nしっかり者の恋人がいて、\n俺の将来は、三か月先まで安泰だ。

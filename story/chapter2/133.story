@@ -1,31 +1,31 @@
 !chapter-end
 
-@1 black
+@1 campus night
 [loading]
 [wait 0.5] [music 2 fade]
 [tap]
 [fade]
-@3 black
-… [effect SE_DOOR_OPEN]
-@4 black
-ore: …
-@5 black
-？？？: … [effect SE_DOOR_CLOSE]
-@6 black
-…
-@7 black
-ore: …
-@8 black
-…
-@9 black
-？？？: …
-@10 black
-ore: …
-@11 black
-…
-@12 black
-？？？: … [effect SE_GIWAKU2]
-@13 black
-ore: …
-@14 black
-…
+@3 club_room night | gonda neutral back x=170 | ore sigh x=-110
+夜。くたびれ果てて、部室で伸びていると、\nドアがあいた。親友のゴンダだ。法学部。\n口の軽さで、右に出る者はない。 [effect SE_DOOR_OPEN]
+@4 | ore worried
+ore: ゴンダ。友だちの話なんだけどさ。\nその友だちの彼女が、家にいるって言って、\n家にいなかったんだ。
+@5 | gonda serious point | focus
+ゴンダ: 開廷する。傍聴人は閉め出した。\n「友だち」は、前へ。\nそのパーカーのままでよろしい。 [effect SE_DOOR_CLOSE]
+@6 | gonda closed crossed left | ore worried shrug right
+宛先ちがいの一通から、順に話した。\n一日歩きまわったのに、口にしてみると、\n確かなことは、ひとつも増えていなかった。
+@7 | ore sad clasp | close
+ore: ……裁判長。\n友だちは、考えすぎでしょうか。
+@8 | gonda think chin | close
+ゴンダは眼鏡をふき、天井を見あげ、\n俺のせんべいを二枚、証拠として押収した。
+@9 burst | gonda laugh point
+ゴンダ: 判決、彼女は無罪！\n理由はあとで考える。だいたい男と\n歩いたくらいで有罪なら、きりがない。
+@10 club_room night | gonda smile left | ore moved right
+ore: だよな！　ありがとう、ゴンダ。\n友だちも、これで今夜は眠れるよ。
+@11 | ore closed | close | dream
+持つべきものは、雑な親友である。\n肩の荷が、すうっと下りていく。\n……「きりがない」？
+@12 | gonda smile peace | close
+ゴンダ: おまえの[カノジョ]だって、この前の土曜、\n沓沢ビルの裏口に男と入ってったぞ。\n背の高い、灰色の髪の。な、よくある話だ。 [effect SE_GIWAKU2]
+@13 | ore shock | face | shock
+ore: ……土曜？\nリツじゃ、なくて？
+@14 back_street night | otoko shadow distant x=50 | kano away distant x=-40 | think
+駅裏の、あの路地。沓沢ビル。\n「同じ場所」に住所がつき、影に髪が生えた。\n次の土曜まで、あと四日。

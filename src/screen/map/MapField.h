@@ -43,14 +43,13 @@ private:
         int follow(int y);
     };
 
-    void setUpJumpPoint(int section, int no);
+    void showJumpPoint(int section, int no);
     void fillBoard(platform::Clip& board, int section);
     void onMapTap(platform::Node& node, std::function<void()> action);
-    void toggleBoard(platform::Clip& point);
-    void closeBoards();
+    // Closes all other boards; with null, every one.
+    void toggleBoard(platform::Clip* point);
     void jump(int no);
     void scrollTo(double offset);
-    void applyScroll(double dispPer);
 
     platform::Clip& clip_;
     app::Main& main;

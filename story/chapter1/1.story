@@ -18,6 +18,6 @@ ore: げ、元気だよ。箱の中で。\nもったいなくて、しまって�
 @6 | kano tender | close
 kano: ……そっか。\n大事にしてくれて、ありがとう。
 ore: う、うん。\nあ、ほら、一限が始まる。 [music off fade]
-@7 | kano away distant x=-40 | ore evasive right
+@7 | kano away distant x=-170 | ore evasive right
 靴の話は、いまは関係ない。\n関係ないので、この話はここで終わる。\n疑われているのは、俺ではないのだ。
 -> 2 22 22

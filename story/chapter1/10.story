@@ -20,14 +20,14 @@ kano: おまたせ。二分五十秒。\n好きなところに座ってね。\n�
 ore: おじゃまします。\n……なんで、そこに立ったままなの？
 @10 | kano evasive home crossed | wide
 彼女は押し入れを背に、門番のように立ち、\n立ったままお茶を飲んだ。\n窓は、この寒いのに全開だった。
-@13 | ore think drink
+@13 | ore wry | low_table
 ore: ……いいお茶だね。\nよく冷える。
 [fade]
 @14 | kano shy home clasp | close
 kano: もう、こんな時間。終電まで十二分だよ。\n……泊まってく？\nお客さん用のおふとん、あるけど。
 @15 | ore worried | close | think
 見られたくないものがあるのに、\n帰ってほしくはないらしい。\nそして彼女は、また俺の足を見ている。
-@16 | kano shy home
+@16 | kano shy home | low_table
 [question 3]
 * 押し入れに\n何かあるの？ [kano -6] -> 32
 * 今日は\n帰るよ [kano +0] -> 33

@@ -16,7 +16,7 @@ ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいん�
 @7 ore_room night | ore sigh home
 ore: 俺には言ってない、か。\n……言われてないことなら、\n俺、いっぱいあるんだろうな。
 [music off fade] [fade]
-@8 | otoko shadow | think | eyelids
+@8 | otoko shadow | eyelids
 [tap]
 目を閉じると、あの影が立っている。\nポケットに押しこもうとしたが、\n背が高すぎて、頭がはみ出した。
 @9 sky night

@@ -5,17 +5,17 @@
 [tap]
 @2 | kano fluster wave | tilt | speed
 kano: 聞いてたの？　……あっ、待って。\nだめ、そのついたては、だめ！
-@3 | buchou surprised left | ritsu neutral | mame shock right | focus
+@3 | buchou surprised left | ritsu neutral | mame shock right | focus | izakaya_table
 [tap]
-@4 | buchou neutral crossed
+@4 | buchou neutral crossed | izakaya_table
 部長: おう、[俺]か。\n入口からそこまで五歩。\nいい踏みこみだ。歩幅が出てる。
 @5 | ore shock | close
 ore: 部長……。リツに、マメも……。\nあの、背の高い男は、どちらに……？ [music 12 fade]
-@6 | buchou neutral left | ritsu doubt | mame wry right | wide
+@6 | buchou neutral drink left | ritsu doubt | mame wry right | izakaya_table
 いなかった。いたのは散歩同好会の面々と、\n枝豆と、ノートが一冊。\nノートは、リツが即座に尻の下へ敷いた。
 @7 | kano sigh clasp
 kano: ……顧問の先生、もうすぐ七十歳でしょ。\nそのお祝いの相談を、してたの。\nほんとだよ？
-@8 | mame laugh peace
+@8 | mame laugh peace | izakaya_table
 マメ: そうっす！　先輩には絶対ないしょの、\n例のサプ……痛っ！　サプリっす！\n先生に、サプリを贈るんす！
 @9 | ore worried point
 ore: 俺も会員なんだけど。\nなんで俺だけ、呼ばれてないの？
@@ -33,7 +33,7 @@ kano: リツ、早い。\nまだ聞かれてない。
 リツ: 夕方の男も、道を聞いただけ。\n私は見てないけど、保証する。
 @21 | ore sad | close
 ore: 見てないのに保証できるほど、\n信用されてるんだな、[カノジョ]は……。\nそれなのに、俺は……。
-@22 | pouch
+@22 | pouch shut
 手の中で、ポーチが汗を吸っていた。\n差し出すと、彼女は両手で受け取って、\nしばらく、それを見ていた。
 @23 | kano neutral clasp
 kano: これを届けに、図書館へ行って。\n路地で、わたしを見て。\n……そこで、声はかけなかったんだね。
@@ -49,7 +49,7 @@ kano: 電柱、十四本あったよ。\n……わたしのこと、つけてき
 ore: ……うん。\n十メートルあけて、つけてきた。
 @29 | kano closed | close
 kano: そう。\n……みんな、ごめんね。先に帰るね。
-@30 | mame worried cover
+@30 | mame worried cover | izakaya_table
 マメ: せ、先輩、まずいっすよ。\nこれで別れたりしたら、\n予約した店が……痛っ！
 @31 | kano away | wide
 彼女は俺の横を、すり抜けていった。\n怒った顔なら、まだよかった。

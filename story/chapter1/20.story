@@ -26,7 +26,7 @@ kano: 白状するとね、少しうれしかったの。\n[俺]くんが追い�
 そういえば、追いかけたのは初めてだ。\n俺はいつも、待つか、あきらめるかだった。
 @13 | kano sad clasp
 kano: わたしも、ごめんね。\n隠しごとって、いやだね。\n持ってるだけで、毎日重くなるの。 [music off fade]
-@14 | kano serious | face
+@14 | kano neutral | face
 kano: [俺]くんは、ないの？\nわたしに、隠してること。
 @15 | ore wry | close
 ore: ……ないよ。\nあるわけないだろ。 [music 4]

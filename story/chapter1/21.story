@@ -27,7 +27,7 @@ ore: 緊張してたのか……。\n二年八か月もつきあって、まだ�
 二日つづけて送り先をまちがえる人など、\nいるはずがない。\nよってこれは、俺への恋文である。
 @14 ore_room night | ore tender phone home
 消えてしまわないうちに、保存しよう。\nなんとなく、彼女があわてて\n取り消しそうな気がするから。 [screenshot]
-@15 | item_screenshot
+@15 | dim | item_screenshot
 [{item}]を手に入れました [get ITEM_SS]
 ore: 一生の宝物にしよう。\n……お、ほんとに取り消された。\n照れ屋だなあ。 [phone-close]
 @16 | ore laugh clasp home | dream

@@ -9,7 +9,7 @@ kano: 明日は晴れ。あさっては雨。\n……わたしたち、お天気
 ore: 気が合うよな。\nよし、歩いてあったまろう。\n公園を抜けていこうか。
 @5 | ore away | wide
 [effect SE_WALK_M]
-@7 | kano serious chin | close
+@7 | kano think chin | close
 kano: ……やっぱり、右が外に逃げるなあ。\nううん、なんでもない。\nそのまま前を歩いてて。
 [gauge kano]
 @8 | old_sneaker

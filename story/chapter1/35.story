@@ -1,16 +1,16 @@
 !chapter-end
 
-@1 kano_room night | dim | think
+@1 kano_room night dark
 [wait 0.5] [music 4]
 [tap]
 客用のふとんは、少し短かった。\n足首から先を外に出したまま、\n二日ぶりの眠りが、俺をさらっていった。
-@2 | dim | think | eyelids
+@2 | eyelids
 ふと目が覚めた。午前二時。\nベッドが、空っぽだ。\n玄関のほうに、細い明かりが見える。
-@3 | dim | ore worried | close | think
+@3 | ore worried | close
 [fade]
 @5 still4
 [tap]
-@6 genkan night | dim | kano sad home clasp | close
+@6 genkan night dark | kano sad home clasp | close
 kano: こんなになるまで、履いて……。\n……ごめんね。\nもう少しだけ、黙ってるね。
-@7 kano_room night | dim | ore worried | face | think
+@7 kano_room night dark | ore worried | face
 何を？　どうして、俺の靴にあやまるんだ？\n聞けば済む。五歩の距離だ。\n俺は目を閉じて、寝息のまねをした。

@@ -8,13 +8,13 @@ ore: あ……。\nえっと、その、つまり……あ……。
 言葉が、のどで玉突き事故を起こした。\n口は開いているのに、一台も出てこない。
 @4 | kano worried clasp | close
 kano: [俺]くん？\nもう六秒も、口が開いてるよ。
-@5 | pouch
+@5 | pouch shut
 ore: ……お、お届けものです。\n講義室に、落ちてました。\nハンコは、けっこうです。
 @7 | kano surprised left | ore wry right
 浮気の現場に踏みこんだ男は、\nなぜか宅配便として振るまっていた。
 @8 | ore wry wave
 ore: じゃあ、次の配達があるんで。\nごゆっくり、どうぞ。
-@9 izakaya_front night | ore away | wide
+@9 izakaya_front night | ore sad walk | wide
 ついたての向こうに誰がいるのか、\nとうとう見ないまま、のれんをくぐった。
 @10 | kano worried wave | wide
 kano: ありがとう！　ねえ、熱はない？\n今日は、あったかくして寝てね！

@@ -1,4 +1,4 @@
-@1 corridor dusk | ore closed clasp | close
+@1 corridor dusk | pouch shut
 [wait 0.1]
 [tap]
 [gauge kano]

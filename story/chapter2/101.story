@@ -1,4 +1,4 @@
-@1 sky morning | dream
+@1 sky day | dream
 [wait 1.5] [music 1]
 [fade]
 @2 sparkle | ore laugh party | dream
@@ -8,17 +8,17 @@
 @6 ore_room day | alarm_clock
 ありがとう、と影が鐘を鳴らす。\nじりりりり。ずいぶん安っぽい鐘だ。\nうちの目覚ましに、よく似ている。
 @7 | ore shock home | close tilt | shock
-ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
+ore: 十一時五十分！？\n最後に出席をとる二限、\nあと一回休んだら留年のやつ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
 @8 | phone
-歯をみがきながら、スマホを見る。\n[カノジョ]から一通。\n「今日は一日、家でレポートしてるね」
+着がえながら、スマホを見る。\n[カノジョ]から一通。\n「今日は一日、家でレポートしてるね」
 @9 | ore doubt phone
 宛先は合っている。たぶん。\n聞いてもいない予定が届くのは、\n親切だろうか。先回りだろうか。
-@10 genkan day | old_sneaker
+@10 genkan day his | old_sneaker
 靴に足をねじこむと、右の底がべろりと\n半分はがれた。一歩踏みだす。ぺたん。\nきのうより、発音がよくなっている。
-@11 genkan day | ore away
+@11 genkan day his | ore away
 [wait 1] [effect SE_DOOR_OPEN] [music off fade]
-@12 genkan day
+@12 genkan day his
 [wait 0.5] [effect SE_DOOR_CLOSE]
-@13 residential morning | ore fluster run | wide | speed
+@13 residential day | ore fluster run | wide | speed
 [effect SE_DASH0] [fade]
 -> 107

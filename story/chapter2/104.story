@@ -15,7 +15,7 @@ kano: ふふっ。しわしわ。\nしかも傷から、五ミリずれてる。
 kano: でも、今日はもう貼りかえない。\n一日、これでいる。
 @8 genkan day | ore fluster run | speed
 残り十秒。照れる時間もない。\n玄関へ転がり出た俺の背中に、\n何か三角のものが飛んできた。
-@9 | ore surprised wave | close | focus
+@9 | rice_ball | speed
 ore: おっと！　……おにぎり？\nいや、この形は、台形か？ [effect SE_CATCH]
 @10 | kano laugh home wave
 kano: 三角のつもり！\nいってらっしゃい。転ばないでね！

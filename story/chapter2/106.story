@@ -8,7 +8,7 @@ kano: 何も隠してないよ。\nほら、右手。ほら、左手。
 ore: ……ちょっと、立ってみてくれる？
 @5 | kano dark home clasp | close
 kano: 足がしびれておりまして。\n朝いちばんのご用件は、以上でしょうか。\nあと四十秒です。
-@7 | kano away home | close
+@7 | grey_hair
 [tap]
 引きさがりかけて、目が止まった。\n椅子にかけたカーディガンに、毛が一本。\n灰色だ。彼女のでも、俺のでもない。 [effect SE_GIWAKU2]
 @8 | kano evasive home | close

@@ -1,7 +1,7 @@
 @1 campus_gate day
 [loading]
 [music 2 fade] [fade]
-@2 lecture_hall day | ore sigh
+@2 lecture_hall day | ore sigh | desk
 [tap]
 [fade]
 @3 sky day
@@ -14,9 +14,9 @@
 @9 | clerk neutral wave left | ore think chin right
 [カノジョ]はいまごろ、家でレポートだ。\n何かおみやげでも買っていこうか。
 店員: あんみつ無料券、お配りしています。\n本日かぎりです。押さないでください。\n誰も押していませんが。
-@7 | passerby lady walk back left | kano serious walk distant x=30 | passerby elder walk back right
+@7 | kano neutral walk distant | passerby lady walk back far-left | passerby elder walk back far-right
 人ごみの向こうを、誰かが横切った。\nミント色のカーディガン。長い髪。\n家にいる人に、よく似ている。
-@8 | kano serious walk | close | focus
+@8 | kano neutral walk | focus
 メモを片手に、早足で。指には絆創膏。\n似ているどころか、\n歩幅まで、きっかり六十二センチだ。 [effect SE_GIWAKU2]
 @9
 ただの買い物なら、俺は二日つづけて\n恋人をつけた男になる。\nそうでないなら、答えがいま、角を曲がる。

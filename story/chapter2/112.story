@@ -1,4 +1,4 @@
-@1 craft_shop day | kano away distant
+@1 craft_shop day | kano away back | wide
 [wait 0.5] [music 7 fade]
 @2 | ore evasive cover | close | dim
 糸巻きの棚のかげに、体を折りたたむ。\n店番は、さっき券を配っていた人に見える。\nいつ先回りしたんだ。

@@ -16,7 +16,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 見てるよ。いま、ものすごく見てる。\nそういう意味じゃないことは、\nなんとなく、わかった。
 @9 | ore worried | close tilt-left
 相手の声が、もう少しで聞こえそうだ。\nあと五センチ。あと三センチ。\n棚が、いっしょについてきた。
-@10 | ore shock shrug | tilt | shock
+@10 | ore shock shrug | tilt | spools | focus
 がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
 @11 | kano surprised call left | clerk neutral right | focus
 彼女が振りむくより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。

@@ -10,13 +10,13 @@
 kano: わたし。
 @7 | ore shock | face
 三文字だった。\n名字も、用件もなし。\n声だけでわかる相手にしか、使えない名前だ。
-@8 | otoko shadow distant y=-330 x=110 scale=0.5 | pan-up
+@8 | pan-up
 三階の窓で、何かが動いた。\n鍵のあく音がする。\n彼女の手が、扉にかかる。
 @9 | ore worried cover | close | pan-left
 もっとよく見ようと、街灯のかげで\n体重を右足へ移した。\n移してから、どっちの足か思い出した。
 @10 | old_sneaker | focus
 ぺたん。
-@11 | kano away | close pan-right | shock
+@11 | kano away | pan-right | shock
 kano: ……そこに、誰かいる？ [effect SE_SHOCK] [shake 2 0.5]
 @12 | ore fluster | close | think
 出ていけば、尾行を白状することになる。\n隠れとおせば、あの扉が閉まるのを\nここから見ていることになる。

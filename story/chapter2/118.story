@@ -14,9 +14,9 @@ ore: 初めて、か。\n……その包みを持って、面接に？
 kano: わたしのことより、[俺]くんは？\nこんな路地で、何してたのかな。\nフードに、赤い糸をつけて。
 @8 | ore fluster | close | think
 ore: ……それは。\n（話の穴を突けば、つけてきたのがばれる。\n黙れば、おたがい無傷で帰れる……）
-@9 | kano serious | face
+@9 | kano neutral | face
 [wait 1.5]
-@11 | kano serious clasp | close
+@11 | kano worried clasp | close
 kano: 散歩なら、散歩でいいよ。\nわたしも面接で、おあいこ。\n……それとも、何か言いたいことがある？
 @12 | kano serious left | ore serious right | dim
 [turning-point]

@@ -17,7 +17,7 @@ kano: 電話は、ここのお母さん。\n表は工事中だから裏からど
 ore: 会う前から？\n……じゃあ、六十一キロっていうのは。
 @8 | kano wry point
 kano: その子の工作、ハンモックなの。\nお父さんを乗せて、驚かせたいんだって。\n体重は、偶然。
-@9 | kano serious clasp | close
+@9 | kano evasive clasp | close
 kano: 黙ってたのはね、お金をためたかったから。\n卒業したら、ふたりで使うぶん。\n……ほんとだよ？
 @10 | ore surprised | close
 ore: ふたりで、って……。\n俺と、[カノジョ]の？ [music 12]

@@ -13,11 +13,11 @@
 ore: ん？　何か落ちてる。\n[カノジョ]が立ってたところだ。
 @7 | ore smile chin | close
 革のひもがついた、一枚のカード。\nさっき小指を出したとき、\nポケットからこぼれたのだろう。
-@8 | item_idcard | focus
+@8 | dim | item_idcard | focus
 [effect SE_GIWAKU2]
-@9 | item_idcard
+@9 | dim | item_idcard
 「沓沢ビル　入館証」。\n顔写真は[カノジョ]。半袖を着ている。\n角は丸くすり減り、ひもは飴色だ。
-@10 | item_idcard scale=1.3
+@10 | dim | item_idcard scale=1.3
 発行は、七月。\nこのビルに来るのは、今日が初めて。\n七月は、三か月前。
 @11 | ore doubt | face
 ore: 初めて来るビルの入館証を、\n三か月前から持っている。\nということは、つまり……。
@@ -27,7 +27,7 @@ ore: 初めて来るビルの入館証を、\n三か月前から持っている�
 なんて用意がいいんだ。
 @14 sparkle | kano closed point
 いかにも彼女らしい。今日の面接のために、\n夏のうちから入館証を作り、毎日持ち歩いて、\n手になじませておいたのだ。
-@15 back_street dusk | otoko shadow distant y=-330 x=110 scale=0.5 | pan-up
+@15 back_street dusk | pan-up
 三階の窓で、カーテンが閉まった。\nずいぶん背の高い小学生だった。\n最近の子は、発育がいい。
 @16 | pocket
 ore: 面接のじゃまをしちゃ悪いな。\nこれは今度、返そう。そのうち。いつか。

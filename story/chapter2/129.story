@@ -4,7 +4,7 @@
 @2 | kano laugh clasp
 kano: わたし、白玉も足します。\n今日はいっぱい、ほめられたから。
 @3 | ore worried | close | dim
-部長に、親友のリツに、後輩のマメ。\nまたしても、俺ぬきの散歩同好会だ。\nそして家にいるはずの人は、上機嫌だった。 [music 9 fade]
+部長に、親友のリツに、後輩のマメ。\n俺だけいない、散歩同好会だ。\nそして家にいるはずの人は、上機嫌だった。 [music 9 fade]
 @4 | ritsu smirk chin | close
 リツ: へえ。あの人、ほめるんだ。\nで、どうなの。あの人とは。
 @5 | kano shy clasp | close | dream

@@ -17,7 +17,7 @@ ore: それは……。\n言ったら、話をやめただろ。
 @9 | kano sad | wide
 kano: [俺]くんが何か聞いてくれるのって、\n盗み聞きしたあとだけなんだね。\n……白玉、かたくなるから戻るね。
 [gauge kano]
-@11 | kano away distant x=-60 | ore sad right
+@11 | kano away distant x=-170 | ore sad right
 ore: ……やっと聞けたのに。\n聞き方って、どこで習うんだろうな。
 @12 sky dusk
 [music off fade] [fade]

@@ -7,9 +7,6 @@
 namespace app {
 class Main;
 }
-namespace engine {
-class GameScene;
-}
 
 // What the cards of the endings and of the bad ends have in common.
 namespace dialogs {
@@ -23,7 +20,6 @@ struct ShareButton {
 };
 
 // The buttons that lead out of the app: to the sharing page, the LINE page and the review page.
-std::array<ShareButton, 3> shareButtons(app::Main& main, engine::GameScene& scene,
-                                        std::function<std::string()> shareText);
+std::array<ShareButton, 3> shareButtons(app::Main& main, std::function<std::string()> shareText);
 
 } // namespace dialogs

@@ -16,12 +16,9 @@ public:
 
     void _init() override;
     void _set(int endNo);
-    void _open() override;
 
 private:
     void call_opened() override;
-
-    engine::GameScene& scene;
 };
 
 } // namespace dialogs

@@ -37,6 +37,7 @@ private:
     // False once the gauge rests.
     bool keepCounting(int charaNo);
     void dispPointEff(int charaNo, int points);
+    Clip& board(int charaNo) const;
     void showValue(int charaNo);
 
     engine::GameScene& scene;

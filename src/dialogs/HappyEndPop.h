@@ -16,7 +16,6 @@ public:
 
     void _init() override;
     void _set(int endNo);
-    void _open() override;
     void play_loop() override;
     // The progress map has shown the way back.
     void compDispMap2();

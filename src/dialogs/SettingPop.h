@@ -16,6 +16,7 @@ public:
 private:
     bool muted(const char* key) const;
     void toggleMute(const char* key);
+    void changeTextSpeed(int step);
     void redraw();
 
     DialogScene& scene;

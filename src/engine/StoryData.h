@@ -32,6 +32,12 @@ struct ItemText {
     std::string_view description;
 };
 
+// What the backlog calls the chapter or route that a section begins.
+struct Heading {
+    int sectionNo;
+    std::string_view title;
+};
+
 namespace story {
 
 extern const std::span<const SectionScript* const> kSections; // In order of their numbers.
@@ -39,6 +45,7 @@ extern const std::span<const TableText> kQuestionTables;
 extern const std::span<const ItemText> kItems; // By item id.
 extern const std::span<const std::string_view> kEndingTitles;
 extern const std::span<const std::string_view> kBadEndTitles;
+extern const std::span<const Heading> kHeadings;
 
 } // namespace story
 

@@ -74,6 +74,9 @@ std::string spanCode(const std::string& type, const std::string& name, const std
 std::string catalogueCode(const script::Story& story) {
     const auto address = [](const auto& entry) { return "&Section" + std::to_string(entry.first); };
     const auto table = [](const auto& entry) { return literals(std::array{entry.first, entry.second}); };
+    const auto heading = [](const auto& entry) {
+        return "{" + std::to_string(entry.first) + ", " + literal(entry.second) + "}";
+    };
     const auto item = [](const script::Item& item) {
         return literals(std::array{item.name, item.description});
     };
@@ -84,6 +87,7 @@ std::string catalogueCode(const script::Story& story) {
     }
     return code + spanCode("const SectionScript*", "kSections", list(story.scripts, address)) +
            spanCode("TableText", "kQuestionTables", list(story.questionTables, table)) +
+           spanCode("Heading", "kHeadings", list(story.headings, heading)) +
            spanCode("ItemText", "kItems", list(story.items, item)) +
            spanCode("std::string_view", "kEndingTitles", literals(story.endingTitles)) +
            spanCode("std::string_view", "kBadEndTitles", literals(story.badEndTitles));

@@ -34,6 +34,8 @@ void readCatalogues(const fs::path& folder, Story& story) {
         story.endingTitles = titles["endings"].as<std::vector<std::string>>();
         story.badEndTitles = titles["bad-ends"].as<std::vector<std::string>>();
     });
+    readYaml(folder / "headings.yaml",
+             [&](const YAML::Node& headings) { story.headings = headings.as<std::map<int, std::string>>(); });
 }
 
 void readScript(const fs::path& file, Story& story) {

@@ -66,6 +66,7 @@ struct Story {
     std::vector<Item> items;       // By item id.
     std::vector<std::string> endingTitles;
     std::vector<std::string> badEndTitles;
+    std::map<int, std::string> headings;               // By section number.
     std::map<std::string, std::string> questionTables; // By name.
 };
 

@@ -28,7 +28,10 @@ void Game::relaunch() {
 }
 
 bool Game::stepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !condition(); ++frame) step();
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (condition()) return true;
+        step();
+    }
     return condition();
 }
 

@@ -46,10 +46,10 @@ bool SectionPro::hasSection(int sectionNo) {
     return findSectionScript(sectionNo) != nullptr;
 }
 
-std::optional<std::vector<int>> SectionPro::getNextSecNoArray(int sectionNo) {
+std::optional<std::span<const int>> SectionPro::getNextSecNoArray(int sectionNo) {
     const SectionScript* script = findSectionScript(sectionNo);
     if (!script) return std::nullopt;
-    return std::vector(script->next.begin(), script->next.end());
+    return script->next;
 }
 
 int SectionPro::getSectionNo(int chapterNo, int indexNo) {

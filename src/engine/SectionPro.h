@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
 
     static bool hasSection(int sectionNo);
     // The next section for each branch index; nothing for a number that no section has.
-    static std::optional<std::vector<int>> getNextSecNoArray(int sectionNo);
+    static std::optional<std::span<const int>> getNextSecNoArray(int sectionNo);
     // 0 where the chapter has no section at that position.
     static int getSectionNo(int chapterNo, int indexNo);
 };

@@ -54,9 +54,8 @@ public:
     // Lets the screen come to rest, then taps a child of a clip where a finger could.
     void press(const platform::Clip& owner, std::string_view path) {
         step(2 * app::Main::FRAME_RATE);
-        if (!stepUntil([&] { return autoplay::tap(owner, path); })) {
-            throw std::runtime_error("cannot reach " + std::string(path));
-        }
+        stepUntil([&] { return autoplay::reachablePoint(owner.child(path)).has_value(); });
+        if (!autoplay::tap(owner, path)) throw std::runtime_error("cannot reach " + std::string(path));
     }
 
     std::vector<int> history() {
@@ -69,5 +68,7 @@ public:
 private:
     std::optional<autoplay::Player> player_;
 };
+
+class PlayTest : public testing::Test, public Play {};
 
 } // namespace support

@@ -108,7 +108,7 @@ void Player::playStory(GameScene& scene) {
 
 void Player::answerDialog(GameScene& scene, const dialogs::PopUp& dialog) {
     if (&dialog == scene.select_pop) {
-        const int answers = static_cast<int>(engine::findSectionScript(sectionNo_)->next.size());
+        const int answers = static_cast<int>(engine::SectionPro::getNextSecNoArray(sectionNo_)->size());
         tap(dialog, "sentakushi" + std::to_string(branch(answers)));
     } else if (&dialog == scene.limitQ_pop) {
         if (branch(2) != GameScene::LIMITQ_SELECT_TIMEOUT)

@@ -1,54 +1,98 @@
 #include "dialogs/Backlog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Main.h"
 #include "engine/Characters.h"
 #include "engine/Section.h"
 #include "screen/SerifText.h"
+#include "screen/Utf16.h"
 
 namespace dialogs {
 namespace {
 
-constexpr const char* FONT_COLOR_JI = "#FFFFFF";
+constexpr std::string_view FONT_COLOR_JI = "#FFFFFF";
+constexpr std::string_view kNeverFirst = "、。，．・！？」』）＞]ー〜…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
+constexpr std::string_view kNeverLast = "「『（＜[";
 
-void appendEntry(std::string& html, const std::string& speaker, std::string text) {
-    if (text.empty()) return;
-    std::erase(text, '\n');
-    if (speaker.empty()) {
-        html += std::string("<font color=\"") + FONT_COLOR_JI + "\">" + text + "</font>";
-    } else {
-        html += (speaker == engine::kOreName ? speaker : screen::changeTextNameFont(speaker)) + "\n「" +
-                text + "」";
+bool mayBreakBetween(std::string_view before, std::string_view after) {
+    return kNeverLast.find(before) == std::string_view::npos &&
+           kNeverFirst.find(after) == std::string_view::npos;
+}
+
+// The characters of a text without those of its tags, as views into it.
+std::vector<std::string_view> shownCharacters(std::string_view html) {
+    std::vector<std::string_view> shown;
+    bool inTag = false;
+    for (const std::string_view unit : screen::utf16Units(html)) {
+        if (unit == "<") inTag = true;
+        if (!inTag) shown.push_back(unit);
+        if (unit == ">") inTag = false;
     }
-    html += "\n\n";
+    return shown;
 }
 
-void appendPages(std::string& html, const engine::Section& section, std::size_t mostPages = SIZE_MAX) {
-    const auto texts = section.getTextArray();
-    const auto speakers = section.getSerifCharaArray();
-    for (std::size_t i = 0; i < std::min(texts.size(), mostPages); ++i)
-        appendEntry(html, speakers[i], texts[i]);
-}
+class BacklogWriter {
+public:
+    explicit BacklogWriter(int columns) : columns_(columns) {}
 
-void appendHeading(std::string& html, int sectionNo) {
-    for (const auto& heading : engine::story::kHeadings) {
-        if (heading.sectionNo == sectionNo) appendEntry(html, "", "＜" + std::string(heading.title) + "＞");
+    void addHeading(int sectionNo) {
+        for (const auto& heading : engine::story::kHeadings) {
+            if (heading.sectionNo == sectionNo) addEntry("", "＜" + std::string(heading.title) + "＞");
+        }
     }
-}
+
+    void addPages(const engine::Section& section, std::size_t mostPages = SIZE_MAX) {
+        const auto texts = section.getTextArray();
+        const auto speakers = section.getSerifCharaArray();
+        for (std::size_t i = 0; i < std::min(texts.size(), mostPages); ++i) addEntry(speakers[i], texts[i]);
+    }
+
+    std::string html;
+
+private:
+    void addEntry(const std::string& speaker, std::string text) {
+        if (text.empty()) return;
+        std::erase(text, '\n');
+        if (speaker.empty()) {
+            html.append("<font color=\"").append(FONT_COLOR_JI).append("\">");
+            html += breakLines(text, columns_) + "</font>";
+        } else {
+            html += speaker == engine::kOreName ? speaker : screen::changeTextNameFont(speaker);
+            html += "\n" + breakLines("「" + text + "」", columns_);
+        }
+        html += "\n\n";
+    }
+
+    int columns_;
+};
 
 } // namespace
 
-std::string backlogHtml(app::Main& main, const engine::Section* running) {
-    std::string html;
+std::string breakLines(std::string_view html, int columns) {
+    const auto shown = shownCharacters(html);
+    std::string broken;
+    const char* copied = html.data();
+    for (int start = 0; start + columns < std::ssize(shown);) {
+        int next = start + columns;
+        while (next > start && !mayBreakBetween(shown[next - 1], shown[next])) --next;
+        start = next > start ? next : start + columns;
+        broken.append(std::exchange(copied, shown[start].data()), shown[start].data()).push_back('\n');
+    }
+    return broken.append(copied, html.data() + html.size());
+}
+
+std::string backlogHtml(app::Main& main, const engine::Section* running, int columns) {
+    BacklogWriter writer(columns);
     for (int step = 0; step < std::min<int>(main.sequenceNo, main.sequenceArray.size()); ++step) {
         if (const auto section = engine::Section::create(main.sequenceArray[step], main)) {
-            appendHeading(html, section->sectionNo());
-            appendPages(html, *section);
+            writer.addHeading(section->sectionNo());
+            writer.addPages(*section);
         }
     }
-    if (running) appendPages(html, *running, running->nowPageNo + 1);
-    return html;
+    if (running) writer.addPages(*running, running->nowPageNo + 1);
+    return std::move(writer.html);
 }
 
 } // namespace dialogs

@@ -52,7 +52,8 @@ void LogPop::_init() {
 void LogPop::_open() {
     PopUp::_open();
     dragY_.reset();
-    log_text.setHtml(backlogHtml(main, scene.runningSection()));
+    const int columns = static_cast<int>(log_text.width() / log_text.style().size);
+    log_text.setHtml(backlogHtml(main, scene.runningSection(), columns));
     const double lines = log_text.numLines();
     const double inView = lines - log_text.maxScrollV() + 1;
     const double share = inView < lines ? inView / lines : 1;

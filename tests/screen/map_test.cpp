@@ -143,7 +143,7 @@ TEST_F(Maps, AJumpAsksFirstUntilAYesWithTheBoxTicked) {
         if (!boardOpen(point)) press(chart(), point + "._btn");
         press(chart(), point + ".text_board.idou_btn");
     };
-    walk({0, 23, 26, 36});
+    walk({1, 2, 3, 34, 4});
     openMap();
     askToJump("idou1");
     auto& question = dynamic_cast<platform::Clip&>(*map().children().back());
@@ -157,13 +157,13 @@ TEST_F(Maps, AJumpAsksFirstUntilAYesWithTheBoxTicked) {
     press(question, "checkBox_mc");
     press(question, "yes_btn");
     settle();
-    EXPECT_EQ(main().sectionNo, 26);
+    EXPECT_EQ(main().sectionNo, 3);
     EXPECT_EQ(main().gaugePoint[0], 52);
 
-    scene().openMapPop();
+    openMap();
     askToJump("idou0");
     settle();
-    EXPECT_EQ(main().sectionNo, 0);
+    EXPECT_EQ(main().sectionNo, 1);
 }
 
 TEST_F(Maps, AtABadEndTheHelpOpensAboveTheMap) {

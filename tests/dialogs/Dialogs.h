@@ -25,9 +25,11 @@ protected:
 
     // -1 if it never holds.
     int framesUntil(const std::function<bool()>& condition) {
-        int frames = 0;
-        for (; frames < kMostFrames && !condition(); ++frames) step();
-        return condition() ? frames : -1;
+        for (int frames = 0; frames < kMostFrames; ++frames) {
+            if (condition()) return frames;
+            step();
+        }
+        return -1;
     }
     int framesToOpen(const dialogs::PopUp& dialog) {
         return framesUntil([&] { return dialog.isOpened(); });

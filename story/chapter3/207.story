@@ -1,28 +1,28 @@
-@1 black
+@1 izakaya night | ore worried phone | dim
 [wait 0.5] [music 3] [call-from kano] [phone-open]
-@2 black
-……
-@3 black
+@2 | ore serious phone | close
+座敷の隅へ這っていき、息を吸う。\n聞くのは熱のことだけ。\nそれ以外は、ぜんぶ飲みこむ。
+@3 | ore neutral call
 [effect SE_PHONE_BTN] [call-talk kano]
-@4 black
-kano: …
-@5 black
-ore: …
-@6 black
-kano: …
-@7 black
-ore: …
-@8 black
-…
-@9 black
-kano: …
-@10 black
-ore: …
-@14 black
+@4 | ore neutral call left
+kano: あ、[俺]くん？　いま、わらじ屋？\nちゃんと着いた？　靴、脱いだ？
+@5 | ore wry call | close
+ore: 脱いだよ、座敷だし。\nそれより、風邪は。熱あるの？
+@6 black | kano smile call home shadow
+kano: え？　……あ、うん。あるよ、ふつうに。\nそれでね、きょうは何時までいる？\nあと二時間は、そこにいるよね？
+@7 izakaya night | ore doubt call | close
+ore: たぶん、いるけど。\n……どうして、そんなこと。
+@8 | ore surprised call | tilt | focus
+がしゃん、と向こうで何かが倒れた。\n声が、すっと受話口から遠ざかる。
+@9 black | kano laugh home shadow | close | dream
+kano: あ、こら、だめ。いま電話中……\nふふっ、もう、くすぐったいってば。
+@10 izakaya night | ore shock call | face | shock
+ore: ……[カノジョ]？\nもしもし。誰か、いるの？
+@14 | ore shock call | dim
 [call-end kano]
-@15 black
-…… [music off fade]
-@16 black
+@15 | ore sad phone | close | think
+切れた。通話時間、四十一秒。\nそのあいだ[カノジョ]は、\n一度も咳をしなかった。 [music off fade]
+@16 | ore serious phone | face | think
 [turning-point]
-* … -> 208
-* … -> 232
+* かけ直す -> 208
+* 聞かなかった\nことにする -> 232

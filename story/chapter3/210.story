@@ -1,24 +1,24 @@
-@1 black
+@1 izakaya_front night | ore serious | close | rain
 [wait 0.5] [music 11 fade]
-@2 black
-…
-@3 black
-ore: …
-@6 black
-？？？: …
-@7 black
+@2 izakaya night | gonda surprised drink left | ore serious right
+座敷にとって返すと、\nゴンダが枝豆を持ったまま俺を見た。
+@3 | ore serious fists | close
+ore: 友人が、いまから彼女の家に行く。\n……俺も、付き添うことになった。
+@6 | gonda serious point | focus
+ゴンダ: よかろう、令状を出す。\nただし手ぶらで踏みこめば家宅捜索だ。\nしばし待て。
+@7 | gonda away back
 [music 3 fade] [fade]
-@9 black
-…
-@10 black
-kano: …
-@11 black
-…
-@12 black
-ore: …
-@14 black
+@9 | jelly
+かばんから出てきたのは、\nゼリー飲料だった。マスカット味。\nゴンダの体温で、ほんのりぬるい。
+@10 | gonda smirk hip left | ore surprised right
+ゴンダ: これを持てば、お見舞いになる。\n法とは、そういうものだ。
+@11 | old_sneaker
+俺の靴は下駄箱になく、なぜか\nストーブの前に立てかけてあった。\n乾きかけのそれに、足を突っこむ。
+@12 | ore serious run | tilt
+ore: 部長、ちょっと歩いてきます！\n……八千歩くらい！
+@14 street night | ore serious run | speed | rain
 [effect SE_DASH0] [music off fade] [fade]
-@15 black
+@15 train night | ore worried back
 [loading]
 [wait 0.5] [effect SE_TRAIN1]
 [effect SE_TRAIN2]
@@ -26,17 +26,17 @@ ore: …
 [stop SE_TRAIN2]
 [tap]
 [music 11] [fade]
-@16 black
+@16 apartment night | rain
 [effect SE_INTERPHONE]
 [tap]
-@17 black
-？？？: …
-@18 black
+@17 doorway night | ore away left
+二〇三号室。チャイムの向こうで、\n足音が走り、戸がすべり、何かが閉まる。\n寝ていた人にしては、工程が多い。
+@18 | close
 [fade]
-@19 black
+@19 | ore worried | face
 [tap]
-@20 black
+@20 kano_room night drawn | door_chain
 [effect SE_DOOR_OPEN] [fade]
-@21 black
-…
+@21 | kano surprised home | door_chain
+kano: ……[俺]くん。\nなんで、いるの。\n二時間は、いるって。
 -> 231

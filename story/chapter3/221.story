@@ -1,14 +1,14 @@
-@1 black
+@1 izakaya night | ore evasive
 [wait 0.5] [music 3]
-@2 black
-ore: …
-@3 black
-…
-@4 black
-gal: …
-@5 black
-ore: …
-@6 black
-…
+@2 | ore worried wave
+ore: ……俺のです。\nすみません。俺がやりました。
+@3 | gonda closed left | ore sad wave right | izakaya_table
+酔った手が、ひとりでに挙がった。\nとなりでゴンダが「自首」とつぶやく。
+@4 | gal work grin hip | close
+gal: なんで謝んの。ウケる。\nま、下駄箱で雨もりして、よその靴まで\n濡らしてたけどね、ボロくん。
+@5 | ore doubt | close
+ore: ボロくん。\n……それは、靴の名前ですよね？
+@6 | gal work wink point
+[ギャル]は、にっと笑って、\n靴ではなく、俺の鼻先を指さした。
 [gauge gal]
 -> 223

@@ -1,12 +1,12 @@
-@1 black
+@1 sky night
 [loading]
 [wait 0.5] [music off]
 [music 4 fade] [fade]
-@2 black
+@2 park night
 [tap]
-@3 black
-……
+@3 | gal serious point | close
+あおば公園。ベンチの水を袖でぬぐい、\n[ギャル]は俺を座らせた。\n正面にしゃがんで、てのひらを出す。\n「ん。出して」
 [question 2]
-* … [kano +0] [gal +0] -> 225
-* … [kano +0] [gal +0] -> 227
-* … [kano +0] [gal +0] -> 226
+* 財布 [gal -2] -> 225
+* 足 [gal +9] -> 227
+* お手 [gal +4] -> 226

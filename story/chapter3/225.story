@@ -1,9 +1,9 @@
-@1 black
+@1 park night | ore sad clasp
 [wait 0.5] [music 4]
-ore: …
-@2 black
-…
-@3 black
-？？？: … [music off]
+ore: 身代金ですね。……六百四十円あります。\n足りないぶんは、分割で。
+@2 | gal neutral left | drunk sigh back right
+酔っぱらい: おお、やだやだ。カツアゲかい。\n兄ちゃんも、出すのが早いよ。\n若いってのは、罪だねえ。
+@3 | gal dark | close | dim
+[ギャル]は、何も言わなかった。\n財布を俺のポケットにねじこみ、\n笑顔のまま、俺の足首をつかんだ。 [music off]
 [fade]
 -> 228

@@ -1,11 +1,11 @@
-@1 black
+@1 park night | ore think
 [wait 0.5] [music 4]
-@2 black
-ore: …
-@3 black
-gal: … [music off]
-@4 black
-ore: … [shake 3 0.3]
-@5 black
+@2 | gal surprised left | ore neutral wave right
+ore: ……こう、ですか。\nわん。
+@3 | gal fluster | face
+gal: …………え。\nあ、手。……手ぇ、あったか……\nじゃなくて！　足！　足出せっての！ [music off]
+@4 | gal fluster fists left | ore shock right | tilt
+ore: 痛っ！　投げなくても！\nそれ、肩につながってるんです！ [shake 3 0.3]
+@5 | gal shy cover | close
 [fade]
 -> 228

@@ -1,26 +1,26 @@
-@1 black
+@1 park night | close pan-left
 [wait 0.5] [music off]
-@2 black
+@2 | gal think chin
 [fade]
-@3 black
-gal: … [music 8]
-@4 black
+@3 | gal serious point
+gal: おわびに、裏メニューの足型占いね。\nこのチラシの上に立って。両足。\n体重かけて、まっすぐ。……動くな。 [music 8]
+@4 still9
 [tap]
 [gauge gal]
-@5 black
-ore: …
-@6 black
-…
-@7 black
-gal: …
-@8 black
+@5 park night | ore doubt | close
+ore: あの、甲にひもまで巻くんだ。\nいま「にーごーご」って言った？\n占いって、ミリ単位なの？
+@6 | foot_tracing
+返事はない。さっきまでの騒がしさが、\nうそのように消えていた。\n同じところを、ていねいに二回測る。
+@7 | gal tender | close
+gal: ……出ました。いい足。\n人のために、濡れたことある足。\nあ、この紙はウチがお焚きあげしとくね。
+@8 sky night
 [fade]
-@9 black
-ore: …
-@10 black
-…
-@11 black
-gal: …
-@12 black
-ore: …
+@9 park night | gal serious left | ore sad right
+ore: ……それで、土曜に見た人がいるんだ。\n沓沢ビルっていう建物の裏で、\n灰色の髪の、背の高い男と。
+@10 | old_sneaker taped
+[ギャル]は靴底に、ピンクのテープを\nぐるぐる巻いていく。つむじが相手だと、\n日曜からのぜんぶが、するする出た。
+@11 | gal evasive scratch | close
+gal: へ、へえー。灰色。……あー。\nそりゃ怪しいわ。見た目がもう怪しいし。\nほい、応急処置おわり。履いてみ。
+@12 | ore surprised | close
+ore: ……鳴らない。水も来ない。\nすごいな。ありがとう。\n地面って、こんなに静かだったんだ。
 -> 229

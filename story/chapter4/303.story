@@ -1,25 +1,25 @@
-@1 black
+@1 campus_gate day
 [loading]
 [wait 0.5] [music 2 fade]
 [tap]
 [fade]
-@3 black
+@3 lecture_hall day | ore sigh chin | desk
 [tap]
-……
-……
-……
-@4 black
+三限、四限と、講義が頭の上を通過した。\nノートには「部室」と七回書いてある。
+行くと決めると、行けないものだ。\n図書館に寄り、購買に寄り、\n用もないのに掲示板を熟読した。
+テープのおかげで、足音はしない。\nぺたんと鳴らない俺は、\nいるのかいないのか、自分でもあやしい。
+@4 sky dusk
 [fade]
-@5 black
+@5 campus dusk | kano worried walk distant | petals ginkgo
 [tap]
-……
-@6 black
-……
-@7 black
-……
-@8 black
+部室棟へつづく、いちょう並木。\n腰をふたつに折って歩く人がいた。\n[カノジョ]だった。
+@6 | kano worried chin back | petals ginkgo
+ベンチの下をのぞく。落ち葉をかきわける。\nあのきれい好きが、\nごみ箱のふたまで開けている。
+@7 | kano shock cover | close
+顔が、紙のように白い。\n風邪の次の日より、よほど病人だ。\nあんな[カノジョ]は、見たことがない。
+@8 | kano worried back right | ore away left
 [turning-point]
-* … -> 304
-* … -> 315
-@9 black
+* 軽く\n声をかける -> 304
+* 引きとめて\n聞く -> 315
+@9 | ore serious | close
 [fade]

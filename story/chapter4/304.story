@@ -1,12 +1,12 @@
-@1 black
+@1 campus dusk | ore wry wave
 [wait 0.5] [music 2]
-ore: ……
-@3 black
-kano: ……
-@4 black
-……
-@5 black
-…… [effect SE_DASH0]
-@6 black
+ore: よっ。奇遇だね。\nなに、落としもの？
+@3 | kano fluster fists | close tilt
+kano: ひゃっ！　ち、ちがうよ、どんぐり！\nどんぐり拾ってるの。ほんとだよ？\nあっちのほうが多いから、行くね！
+@4 | ore neutral | petals ginkgo
+見上げる。いちょう、いちょう、いちょう。\nこの並木に、どんぐりのなる木はない。
+@5 | kano away distant | ore away left | petals ginkgo
+[カノジョ]は走っていった。\n軽く聞けば、軽い答えが返ってくる。\n手もとには、ぎんなんのにおいだけ残った。 [effect SE_DASH0]
+@6 sky dusk
 [fade]
 -> 306

@@ -1,3 +1,3 @@
-@1 black
+@1 sky night
 [wait 0.1]
 -> 307

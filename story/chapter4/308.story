@@ -1,12 +1,12 @@
-@1 black
+@1 izakaya_front night | ore pout phone
 [wait 0.5] [music 8]
-ore: ……
-@2 black
-gal: ……
-@3 black
-ore: ……
-@4 black
-gal: ……
-@5 black
+ore: 遅いよ。十時って言ったのに、\n六分も過ぎてる。
+@2 | gal dark | close
+gal: へえ。六分。\nウチ、きょうジョッキ二百杯運んだんだけど、\nあと一人くらい、川まで運べるよ？
+@3 | gal dark crossed left | ore shock right
+ore: ……すみません。\n八つ当たりでした。
+@4 | gal cold hip
+gal: 彼女には何ひとつ言えないくせに、\nウチには六分で文句言えんだ。\nその勇気、使うとこまちがってっから。
+@5 | gal pout crossed | close
 [gauge gal]
 -> 309

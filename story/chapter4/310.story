@@ -1,29 +1,29 @@
-@1 black
+@1 bar_front night
 [loading]
 [wait 0.5] [music off]
 [tap]
 [wait 1.5] [effect SE_BELL_DOOR]
 [music 14] [fade]
-@2 black
-……
+@2 bar night | master closed
+れんがの壁に、低い灯り。\nマスターは目を閉じたまま一礼し、\n何も聞かずに、奥の二席を示した。
 [fade]
-@3 black
-……
-@4 black
-……
-@11 black
-gal: ……
-@12 black
-ore: ……
-@13 black
-gal: ……
+@3 | cocktail
+出てきたのは、色が何層にも重なった酒。\nコースターに店の名前がある。\nなるほど、ミルフィーユ。
+@4 | gal neutral drink left | ore serious right | bar_counter
+層を一枚ずつ崩しながら、\n俺はきょうの[カノジョ]のことを話した。\n[ギャル]は一度も、茶化さなかった。
+@11 | gal smirk point | bar_counter
+gal: あと、ミルフェリアね。お菓子じゃなくて。\nミルが千で、フェリアが祝日。\nでもフェリアって、平日って意味もあんの。
+@12 | ore doubt drink | bar_counter
+ore: 千の祝日か、千の平日か。\nえらい違いだな。どっちなんだ。
+@13 | gal tender chin | close
+gal: マスターは「お客さま次第です」だって。\nおんなじ日でも、見る人で変わるってさ。\n……きょうの彼女も、そうかもよ。
 [fade]
-@14 black
-gal: ……
-@15 black
-ore: ……
-@16 black
+@14 | gal think drink left | ore neutral drink right | bar_counter
+gal: てかさ。ボロくん、友だちいんじゃん。\nなんで、きのう会ったばっかのウチに、\nそんな全部しゃべんの？
+@15 | ore think chin | close
+ore: なんでって。\n……そういえば、なんでだろう。
+@16 | gal serious | face
 [question 2]
-* … [kano +0] [gal +0] -> 336
-* … [kano +0] [gal +0] -> 335
-* … [kano +0] [gal +0] -> 311
+* 話すと\n息ができる [kano +0] [gal +9] -> 336
+* 前に会った\n気がして [kano +0] [gal +4] -> 335
+* ヒマそう\nだから [kano +0] [gal -2] -> 311

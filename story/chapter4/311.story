@@ -1,10 +1,10 @@
-@1 black
+@1 bar night | ore neutral drink | bar_counter
 [wait 0.5] [music 14]
-@2 black
-ore: ……
-@4 black
-gal: ……
-@5 black
-ore: ……
+@2 | ore smirk drink | close
+ore: ヒマそうだから、かな。\n悩みとか、なさそうだし。
+@4 | gal dark wave left | ore surprised right | bar_counter
+gal: そー、ヒマなの。悩みもないの。\nマスター、いちばん高いやつ。\nこの人のツケで。ダブルで。
+@5 | master closed drink left | ore shock right | bar_counter
+ore: 待って。マスター、脚立を出さないで。\nその瓶、なんで箱に入ってるんですか。
 [gauge gal]
 -> 312

@@ -1,17 +1,17 @@
-@1 black
+@1 ore_room day | ore serious phone
 [wait 0.5] [music 1]
-ore>kano … [wait 0.5]
-@2 black
+ore>kano 変な店員に会った。女の子。帰りに公園で、占いまでされた [wait 0.5]
+@2 | ore worried phone | close
 [wait 2] [read kano]
-kano> … [wait 2]
-@3 black
-kano> …
-@4 black
-……
-@5 black
-……
-@6 black
-……
-@7 black
+kano> そっか！　よかった。話してくれてうれしい [wait 2]
+@3 | ore smile phone
+kano> 両足とも？
+@4 | ore neutral phone | close
+正直に言うと、気持ちがいい。\n「両足ともだよ」と打ちかけて、\n指が止まった。
+@5 | ore doubt phone | face | think
+画面をさかのぼる。\n「占い」としか、書いていない。\nふつう、占うのは手のほうだ。
+@6 | ore pout crossed
+それに、彼氏が夜の公園で女の子と、だぞ。\n「よかった」でいいのか。\n少しくらい、妬いてくれてもよくないか。
+@7 | ore think chin | close
 [gauge kano]
 -> 302

@@ -1,33 +1,33 @@
-@1 black
+@1 campus dusk | kano worried back right | ore away left
 [wait 0.5] [music 2]
-@2 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-…… [music off fade]
-@7 black
-……
-@8 black
-…… [effect SE_CATCH]
-kano: ……
-@9 black
-ore: ……
-@10 black
-……
-@11 black
-kano: …… [music 11 fade]
-@12 black
-……
-@13 black
-……
-@14 black
-……
-@15 black
-……
-@16 black
-……
-@17 black
+@2 | ore worried | close
+ore: [カノジョ]。どうしたの。\n顔、まっさおだよ。
+@5 | kano shock clasp
+kano: [俺]くん！？　いつのまに……足音は？\nな、なんでもないの。\nわたし、急ぐから。あしたね。
+@6 | kano away | petals ginkgo
+[カノジョ]が背を向ける。\nここで「うん、あした」と言うのが、\nいつもの俺だ。 [music off fade]
+@7 | ore serious | face
+ひざに、落ち葉のくずがついていた。\nなんでもない人は、地面に、ひざをつかない。
+@8 | plasters
+気づいたら、手首をつかんでいた。\n絆創膏の指が、氷みたいに冷たい。 [effect SE_CATCH]
+kano: ……落としもの、しただけ。\nたいしたものじゃないの。\nペン。そう、ペンだよ。
+@9 | kano evasive left | ore doubt right
+ore: ペンで、ごみ箱まで開ける？\nどんなやつ。見つけたら拾っておくよ。
+@10 | kano shock | face
+手の中で、脈が跳ねた。
+@11 | kano dark | close
+kano: 探さなくていいよ。\nもし見つけても、ぜったい開かないで。\n……ね？　お願いします。 [music 11 fade]
+@12 | ore shock | close tilt
+敬語が出た。最終警告だ。\nそれはそれとして、\nペンは、開かない。
+@13 | kano worried chin
+[カノジョ]は指を折って、つぶやいている。\n教室は見た。図書館も、学食も見た。\n残っているのは――
+@14 club_room dusk | sensei closed crossed back | flashback
+部室だけ、らしい。\n朝から先生がロッカーの前で昼寝していて、\nどうしても近づけなかったのだという。
+@15 campus dusk | ore think chin | think
+「部室に来なくていい」の意味が、わかった。\n開かれたくない何かが、\nたぶん、あの部屋に落ちている。
+@16 | kano sad clasp | close
+目の前には、泣きそうな恋人。\n五十歩うしろには、部室棟。\n俺の体は、ひとつしかない。
+@17 | ore serious | face | think
 [turning-point]
-* … -> 316
-* … -> 317
+* 一緒に\n探すよ -> 316
+* 先に\n部室へ行く -> 317

@@ -1,42 +1,42 @@
-@1 black
+@1 campus dusk | ore closed | close
 [wait 0.5] [music off]
-@2 black
-ore: …… [music 15]
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
-ore: ……
-@6 black
-kano: ……
-@7 black
-ore: ……
-@8 black
-ore: ……
-@9 black
-kano: ……
-@10 black
-kano: ……
-@11 black
-kano: ……
-@12 black
-ore: …… [music off fade]
-@13 black
-kano: ……
-@14 black
-kano: ……
-@15 black
-ore: ……
-@16 black
-kano: ……
-@17 black
+@2 | ore smile hip
+ore: 一緒に探すよ。見つけても、開かない。\n俺は右側、[カノジョ]は左側。 [music 15]
+@3 | kano surprised | close
+kano: ……いいの？\nこの並木、片道で四百十二歩あるよ。
+@4 | kano worried walk left | ore smile walk right | petals ginkgo
+ore: 散歩同好会をなめるなって。\n下を向いて歩くのは、得意なんだ。
+@5 | ore surprised point
+ore: あった！　……手袋だ。片っぽ。\nこっちは十円玉。きょうは大漁だな。
+@6 | kano laugh cover
+kano: ふふ。なんだか、一年生のときみたい。\nふたりで迷子になって、\n下ばっかり見て、駅を探したよね。
+@7 | kano smile left | ore laugh right | petals ginkgo
+ore: マンホールの柄が変わったら隣の市だって、\n[カノジョ]が言うから。
+@8 | ore tender | close
+ore: 結局、隣の隣の市だった。\nあの日がいちばん、歩いたなあ。
+@9 | kano tender | close | petals ginkgo
+kano: 三万と、六歩。\n……帰りたくなくて、わたし、\n一回わざと、逆に曲がったの。
+@10 | kano shy clasp
+kano: ねえ、[俺]くん。\n何を探してるのかも知らないのに、\nひざ、そんなに汚しちゃって。
+@11 | kano worried | face
+kano: どうして、そこまでしてくれるの？
+@12 | ore wry scratch | close
+ore: どうしてって、困ってる人がいたら、\nほっとけないだろ。\n相手が誰でも、そうするよ。 [music off fade]
+@13 | kano neutral | close
+kano: …………。\nうん。知ってる。
+@14 | kano sad | close | dim
+kano: 誰にでも、だよね。\nはじめて会った人にでも。\n自分が、どんなに冷たい思いをしても。
+@15 | ore surprised
+ore: え……[カノジョ]？\n俺、何か変なこと言った？
+@16 | kano wry wave
+kano: ううん。そういうところ、好きだよ。\n……用事、思い出しちゃった。\nあしたは、ちゃんと笑うね。
+@17 | kano away distant | petals ginkgo
 [effect SE_DASH0] [music 2 fade]
-@18 black
-……
-@19 black
-……
-@20 black
-……
+@18 | ore worried | petals ginkgo
+照れかくしのつもりだった。\n「きみだから」の五文字が恥ずかしくて、\n遠回りをしたら、崖に出た。
+@19 | ore think chin | close
+冷たい思い、とはなんだろう。\nきょうは、こんなに晴れているのに。
+@20 sky dusk
+片っぽの手袋を、枝にかけておく。\n探しものは見つからず、\n何かをひとつ、落とした気がした。
 [music off fade] [fade]
 -> 306

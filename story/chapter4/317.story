@@ -1,21 +1,21 @@
-@1 black
+@1 campus dusk | ore evasive | close
 [wait 0.5] [music 11]
-@2 black
-……
-@3 black
-……
-@4 black
-……
-@5 black
-……
-@6 black
-kano: ……
-@7 black
-ore: ……
-@8 black
+@2 | ore closed | close | think
+俺のウソは、いつも逃げるためのものだった。\n「平気」とか、「しまってある」とか。
+@3 | ore serious | face
+いま舌の上にあるのは、別の種類だ。\n人を、どかすためのウソ。
+@4 | kano worried left | ore smile point right
+駅の忘れもの窓口は見た？　と俺は言った。\n大学で拾われたものは、よくあっちに届く。\nたしか、もうすぐ閉まるはずだよ。
+@5 | ore dark | close
+全部、でまかせだ。\n自分でも驚くほど、やさしい声が出た。
+@6 | kano moved clasp | close
+kano: そうなの？　知らなかった。\nありがとう。行ってみる。\n……[俺]くんがいて、よかった。
+@7 | ore wry wave
+ore: ……うん。走ると、転ぶよ。\nゆっくりでいいから。
+@8 | kano away distant | petals ginkgo
 [effect SE_DASH0]
-@9 black
-……
-@10 black
+@9 | ore sad | close | dim
+疑われもしなかった。\n信じている人をだますのは、\n開いているドアを押すより軽い。
+@10 | ore serious run | speed
 [effect SE_DASH0] [fade]
 -> 318

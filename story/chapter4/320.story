@@ -1,24 +1,24 @@
-@1 black
+@1 club_room dusk
 [wait 0.5] [music 11 fade]
-@2 black
+@2 | ore neutral crossed | desk
 [tap]
-@3 black
-……
-@4 black
-……
-@5 black
+@3 | ore evasive crossed | close
+座っているだけだ。\n部員が部室に座る。何の問題もない。\n椅子がロッカーを向いているのは、偶然だ。
+@4 | close pan-right
+半開きの扉からは、中がまる見えだった。\nタオルと、替えの絆創膏。それだけ。\nほっとして、腰を浮かせたとき。
+@5 | ore surprised back
 [fade]
-@6 black
-ore: ……
-@7 black
-先生: ……
-@8 black
+@6 | ore fluster wave | tilt
+ore: うわあ！　何もしてません！\n先生、帰ったんじゃ。
+@7 corridor dusk | sensei neutral point
+先生: 言い忘れた。おととい、あのお嬢さんの\nかばんから、何かがロッカーの脇へ落ちた。\n教えようと、けさから待っておったのだが。
+@8 club_room dusk | sensei away distant
 [fade]
-@9 black
-…… [effect SE_GIWAKU1]
-@10 black
-……
-@11 black
+@9 | shut_diary wedged
+壁とロッカーの、すきま。\nほこりの奥に、ミント色の角が見えた。 [effect SE_GIWAKU1]
+@10 | ore worried | face | think
+腕一本ぶんの幅だ。拾うだけなら、親切だ。\nでも俺は知っている。\n拾った俺は、かならず開く。
+@11 | shut_diary wedged | focus
 [turning-point]
-* … -> 305
-* … -> 321
+* 手をのばす -> 305
+* ここから\n逃げる -> 321

@@ -1,43 +1,43 @@
-@1 black
+@1 station_front night | ore fluster
 [wait 0.5] [music off]
-@2 black
-kano: ……
-@3 black
-ore: …… [music 9 fade]
-@4 black
-kano: ……
-@5 black
-kano: ……
-@6 black
-kano: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
-@9 black
-kano: ……
-@10 black
-ore: ……
-@11 black
-kano: ……
-@12 black
-kano: …… [music off fade]
-@13 black
+@2 | kano surprised | close
+kano: ……顔？　わたしの？\nさっき見たばっかりなのに？
+@3 | ore shy scratch
+ore: うん。急に、見たくなって。\n……笑ってるところを。 [music 9 fade]
+@4 | kano fluster cover
+kano: な、なにそれ。\nそのために、大学から走ってきたの？\n千八百歩も？
+@5 | kano shy clasp | close
+kano: 困るなあ。きょう、最悪の日だったのに。\nいまので、ちょっといい日になっちゃった。
+@6 | kano tender | close | dream
+kano: ……はい。こんな顔で、よければ。\nあんまり上手に、笑えないけど。
+@7 | kano sad left | ore worried right
+kano: 最近ね、[俺]くんが遠かったの。\nとなりにいるのに、\n電柱一本ぶん、うしろにいるみたいで。
+@8 | ore evasive | close
+ore: 電柱は……たまたまだよ。\nいや、ごめん。たしかに、遠かった。
+@9 | kano closed
+kano: ううん。遠くしてたのは、わたしのほう。\nもう、やめちゃおうかな。\n土曜まで待つの。
+@10 | ore surprised | close
+ore: 土曜まで、って。何を？
+@11 | kano serious clasp
+kano: 聞いても、最後まで、そこにいてね。\n途中で「まあ、いいか」って言わないでね。
+@12 | kano serious | face
+kano: あのね。わたし、七月から―― [music off fade]
+@13 | kano shock phone | tilt | focus
 [effect SE_PHONE_CALL_KANO]
-@14 black
-kano: ……
-@15 black
-kano: ……
-@16 black
-kano: ……
-@17 black
+@14 | kano evasive phone | close
+kano: ……あ。かばんの中？\nち、ちがうの。スマホは、ほら、\nここに持ってるし。
+@15 | kano wry phone left | ore doubt right
+kano: 目覚まし時計だよ。持ち歩いてるの。\n二度寝しないように。……ほんとだよ？
+@16 | kano fluster run
+kano: ごめん、起きなきゃ！\nいまの話、なし！　あした、駅でね！
+@17 | kano away distant
 [effect SE_DASH0] [fade]
-@18 black
-ore: …… [music 17 fade]
-@19 black
-……
-@20 black
-……
-@21 black
+@18 | ore doubt | close
+ore: ……起きてただろ。ずっと。 [music 17 fade]
+@19 | ore think chin | think
+聞いたことのない着信音だった。\n手に一台。かばんに、もう一台。\n二年八か月で、はじめての算数だ。
+@20 | pocket
+写真は、出しそびれた。\nさっきの笑顔も悪くなかったのが、\nかえって、こたえる。
+@21 sky night
 [music off fade] [fade]
 -> 306

@@ -1,28 +1,28 @@
-@1 black
+@1 station_front night | ore wry gift
 [wait 0.5] [music off]
-@2 black
-kano: ……
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
+@2 | kano surprised | close
+kano: ……貸してくれるの？\n[俺]くんの、ボールペン。
+@3 | kano serious clasp
+kano: ありがとう。大切に使います。\nしおりひもは、ついてないけど。
+@4 | ore wry scratch
+ore: うん。開かないし、\n七月のことも、何も知らないけど。
+@5 | kano shock phone | tilt | focus
 [effect SE_PHONE_CALL_KANO]
-@6 black
-kano: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
-@9 black
-kano: ……
-@10 black
+@6 | kano evasive phone | close
+kano: ……鳴ってないよ。\nほら、わたしのスマホ、まっくらでしょ。
+@7 | kano wry phone left | ore doubt right
+kano: これはね、かばんの音。\nそういう、かばんなの。
+@8 | ore doubt point | close
+ore: かばん、震えてるけど。\n出てあげなくていいの。
+@9 | kano fluster run
+kano: あっちで、なだめてくる！\nあしたのデート、遅れないでね！
+@10 | kano away distant
 [effect SE_DASH0] [fade]
-@11 black
-ore: …… [music 17]
-@12 black
-……
-@13 black
-……
+@11 | ore sigh
+ore: ……あれ、一本しかないんだけどな。 [music 17]
+@12 | ore think chin | close | think
+あそこまで白状している相手に、\nなぜ俺は、文房具を差し出したのか。\nしかも電話は、二台あった。
+@13 | pocket
+ポケットには、返しそびれた手帳と写真。\n差し引きすると、ペン一本で\nずいぶん重いものを買ってしまった。
 [music off fade] [fade]
 -> 306

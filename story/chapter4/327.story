@@ -1,19 +1,19 @@
-@1 black
+@1 station_front night | kano shock | close
 [wait 0.5] [music 10]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-kano: ……
-@7 black
-kano: ……
-ore: ……
+@2 | ore serious point
+ore: それは手帳だよ。\nペンは書くほうで、書かれるほうじゃない。
+@3 | kano evasive scratch
+kano: ……そうとも言うね。\nでも、見てもつまらないよ。\n数字ばっかりで、何もはさんでないし。
+@4 | ore cold | close
+ore: はさんであるかは、聞いてないよ。\n……八月は、どんなことが書いてある？
+@5 | kano surprised | face
+kano: 八月？　どうして、八月？
+@6 | kano wry clasp
+kano: なんにもないよ。実家だもん。\n暑いから、川に行ったくらい。
+@7 | kano smile | close tilt | dim
+kano: だれもいない川べりで、\nひとりで、ぼーっと水を見てたの。\n……ほんとだよ？
+ore: その川のこと、だけど。
 [timed 2]
-* … -> 328
-* … [hit] -> 329
+* 実家に\n川はない -> 328
+* ひとりじゃ\nなかった [hit] -> 329
 timeout -> 337

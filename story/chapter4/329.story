@@ -1,55 +1,55 @@
 !cleared-road
 
-@1 black
+@1 station_front night | ore serious | close
 [wait 0.5] [music off]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-ore: …… [music 11]
-@5 black
-kano: ……
-@6 black
-ore: ……
-@7 black
-ore: ……
-@8 black
-ore: ……
-@10 black
+@2 | ore serious
+ore: ひとりじゃ、なかったよね。\nとなりに、背の高い人がいた。
+@3 | kano dark | close
+kano: ……見てきたみたいに言うね。
+@4 | dim | item_photo
+ore: 見たんだ。\nしわだらけだけど、よく撮れてる。 [music 11]
+@5 | kano shock | face
+kano: それ……。
+@6 | ore sad | close
+ore: 八月だ。実家にいるはずの。\nこの人、先週の土曜も一緒だったろ。\nゴンダが見てる。
+@7 | kano shock left | ore sad right
+ore: 怒ってるんじゃないんだ。\nいや、怒ってるのかな。わからない。
+@8 | ore cry | close
+ore: ただ、こんなふうに笑うんだなって。\n俺、知らなかったから。
+@10 | kano sad | dim
 [music off fade]
-@11 black
-kano: ……
-@12 black
-ore: ……
-@13 black
-kano: ……
-@14 black
-kano: …… [effect SE_SHOCK] [shake 3 2]
-@15 black
-ore: ……
-@16 black
-kano: …… [music 12]
-@17 black
-ore: ……
-@18 black
-kano: ……
-@19 black
-ore: ……
-@20 black
-kano: ……
-@21 black
-…… [effect SE_CATCH] [use ITEM_PHOTO]
-@22 black
-kano: ……
-@23 black
-kano: ……
-@24 black
-kano: ……
-@25 black
-ore: ……
-@26 black
-kano: ……
-@27 black
-……
+@11 | kano cold | close
+kano: どこに、あったの。
+@12 | ore evasive
+ore: 部室の、ロッカーの脇。\n手帳と、いっしょに。
+@13 | kano cold | face
+kano: わたしを駅に行かせて、そのあいだに？\n「[俺]くんがいてよかった」って\n言ったのを聞いて、そのあとで？
+@14 | kano angry fists | close tilt | shock
+kano: 開かないでって、言ったのに！\nお願いしますって、言ったのに！ [effect SE_SHOCK] [shake 3 2]
+@15 | ore shock | close
+ore: ご、ごめん。\nでも、じゃあ、この人は誰なんだよ。
+@16 | kano sad | close
+kano: ……いとこ。\nお盆に会って、川まで乗せてもらったの。\n日帰りで。……ほんとだよ？ [music 12]
+@17 | ore surprised
+ore: いとこ？　だったら、なんで\n丸めたりしたんだ。
+@18 | kano pout cover
+kano: 変な顔だからだよ。奥歯まで写ってて。\nでも、捨てられなかったの。\nことしの夏の写真、それ一枚だけだから。
+@19 | ore worried | close
+ore: 一枚だけって。そんなはず……。
+@20 | kano cry | close
+kano: [俺]くんが最後にわたしを撮ったの、\nいつか知ってる？　二月だよ。\n三月から、目もあんまり合わない。
+@21 | dim | item_photo x=90 y=-40 | tilt | focus
+写真が、手から引き抜かれた。\n[カノジョ]は表も見ずに、まず裏を確かめ、\n貼りついた紙ごと、握りこんだ。 [effect SE_CATCH] [use ITEM_PHOTO]
+@22 | kano sad clasp
+kano: わたし、笑ってるよ。\n[俺]くんの前でも、ちゃんと。
+@23 | kano cry clasp | close
+kano: そういうとき、[俺]くんはいつも、\n下を向いてるの。\n申しわけなさそうに、自分の靴を見てる。
+@24 | kano sad | face
+kano: 知らない顔なんじゃないよ。\n見てなかった顔だよ。
+@25 | ore sad | close | dim
+ore: ……うん。\nそのとおりだ。
+@26 | kano moved | close
+kano: ……いまは、見てるね。\nこんな顔のときに限って。
+@27 | kano moved left | ore sad right
+問いつめに来たはずだった。\nいつのまにか被告席には俺がいて、\nその椅子は、妙に体に合っていた。
 -> 330

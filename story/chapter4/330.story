@@ -1,29 +1,29 @@
 !cleared-road
 
-@1 black
+@1 station_front night | kano sad left | ore worried right
 [wait 0.5] [music 4 fade]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-ore: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
-@9 black
-ore: ……
-@10 black
-kano: ……
-@11 black
-ore: ……
-@12 black
+@2 | ore serious | close
+ore: ごめん。だましたのも、開いたのも。\nこれからは、撮るよ。百枚撮る。
+@3 | kano pout | close
+kano: 数えるよ？\nぶれてるのは、入れないよ？
+@4 | ore smile phone
+ore: じゃあ、さっそく一枚目。\nほら、こっち寄って。
+@5 | kano fluster cover left | ore smile phone right
+kano: いま！？　だめ、目がはれてる。\nせめて前髪。あと三秒。
+@6 | kano surprised left | ore grin peace right | close
+ore: 待たない。\nはい、いち足すいちは――
+@7 white | kano closed peace left | ore closed peace right
+kano: ……ふたりとも、目つぶってる。\n成仏したみたい。
+@8 station_front night | ore laugh phone
+ore: 消す？　いや、消さない。\nこれで一枚。あと九十九枚。
+@9 | ore tender | close
+ore: そうだ、手帳も返さないと。\nあの数字のことは、聞かないでおくよ。
+@10 | kano smile wave
+kano: あしたでいいよ。手、ふさがってるから。\nわたし、きょうは反対の電車なの。\n先に行くね。ゆっくり来てね。
+@11 | ore smile wave | close
+ore: うん。また、あした。\nいとこさんに、よろしく。
+@12 | kano away distant
 [effect SE_DASH0]
-@13 black
+@13 | ore tender | wide
 [fade]
 -> 331

@@ -1,27 +1,27 @@
-@1 black
+@1 bar night | ore closed | bar_counter
 [wait 0.5] [music 14]
-@2 black
-ore: ……
-@3 black
-gal: …… [small]
-@4 black
-ore: ……
-@5 black
-gal: ……
+@2 | ore tender | close
+ore: 話すと、息ができるんだ。\n今週ずっと、水の中みたいだったのに。\nきみの前でだけ、顔が水から出る。
+@3 | gal shy | face
+gal: ……そういうの、ずるいし [small]
+@4 | gal shy left | ore surprised right | bar_counter
+ore: え？　ごめん、氷の音で。
+@5 | gal fluster fists | close
+gal: 人をシュノーケル扱いすんなって言ったの！\nマスター、ナッツ！　山盛りで！\n殻ついてて、うるさいやつ！
 [gauge gal]
-@6 black
-……
-@7 black
-……
-@8 black
-……
+@6 | master smile | bar_counter
+ナッツは、すでに置いてあった。\n殻つきで、山盛りだった。
+@7 | gal pout drink | bar_counter
+[ギャル]は三つ続けて割り、\nひとつも食べずに、中身を俺の皿によこした。
+@8 | gal sad drink | close
+それから、静かになった。\nグラスを、ゆっくり回している。\nせっかくの層が、にごっていく。
 [tap]
-@9 black
-……
-@10 black
-……
-@11 black
-……
-@12 black
-ore: ……
+@9 | cocktail | think
+黙ると、別の人みたいだ。\nまつげの下で、何かを言おうか迷って、\nやめたのが、わかった。
+@10 | pocket
+わかるのだ。俺も毎日やっているから。\nあれは、ポケットに\n物をしまうときの顔だ。
+@11 | gal evasive chin left | ore worried right | bar_counter
+あんな小さな上着の、どこに入るんだろう。\nきのうから俺は、\n自分の荷物ばかり、ひろげている。
+@12 | ore smile | close
+ore: こんどは、そっちの話を聞かせてよ。\nシュノーケル、交代しよう。
 -> 312

@@ -1,23 +1,23 @@
-@1 black
+@1 station_front night | ore fluster
 [wait 0.5] [music off]
-@2 black
-kano: ……
-@3 black
-ore: ……
-@4 black
-kano: ……
-@5 black
-kano: ……
-@6 black
+@2 | kano worried | close
+kano: [俺]くん？　だいじょうぶ？\nさっきから、口だけ動いてるよ。
+@3 | ore sigh hip
+ore: は……はち、……はあ、\nしゃ……げほっ。
+@4 | kano surprised drink
+kano: 蜂？　刺されたの？\nいいから、お水飲んで。\n急に走るからだよ。散歩の人なのに。
+@5 | kano worried phone
+kano: あ、もうこんな時間。行かなきゃ。\nそれ、あげる。\n話は、あしたゆっくり聞くね。
+@6 | kano away distant
 [effect SE_DASH0] [fade]
-@7 black
+@7 | ore neutral drink | wide
 [music 17 fade]
-@8 black
-……
-@9 black
-……
-@10 black
-……
-@11 black
+@8 | ore closed drink | close
+八月、写真。\nたった二語が、肺から出てこなかった。
+@9 | pocket
+写真はポケットの中で、\n手の汗を吸って、しわをひとつ増やした。
+@10 | ore sad drink
+水は、ふたをゆるめてから渡されていた。\nこういうことをする人なのだ。\nだから、困っているのだ。
+@11 sky night
 [music off fade] [fade]
 -> 306

@@ -1,9 +1,9 @@
-@1 black
+@1 station_front night | ore serious | close
 [wait 0.5] [music 10]
-@2 black
-kano: ……
-@3 black
+@2 | kano surprised phone
+kano: [俺]くん？　どうしたの、そんなに走って。\n肩、ほこりだらけだよ。\n……わたしに、何か聞きたいこと？
+@3 | kano worried | close tilt | focus
 [timed 0]
-* … [hit] -> 325
-* … -> 324
+* 探しものは\nあった？ [hit] -> 325
+* 顔が\n見たくて -> 324
 timeout -> 337

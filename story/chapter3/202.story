@@ -1,6 +1,6 @@
 @1 cafeteria day
 [wait 0.5] [music 1]
-@2 | ritsu neutral | dinner_table
+@2 | ritsu neutral
 昼の学食。[カノジョ]の親友のリツは、\n素うどんを一本ずつ食べていた。\n俺が座るより先に、口をひらく。
 @3 | ritsu closed | close
 リツ: 土曜なら、私といたよ。\n月曜も私。火曜も私。

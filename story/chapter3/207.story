@@ -8,13 +8,13 @@
 kano: あ、[俺]くん？　いま、わらじ屋？\nちゃんと着いた？　靴、脱いだ？
 @5 | ore wry call | close
 ore: 脱いだよ、座敷だし。\nそれより、風邪は。熱あるの？
-@6 black | kano smile call home shadow
+@6 kano_room night drawn | kano smile call home shadow
 kano: え？　……あ、うん。あるよ、ふつうに。\nそれでね、きょうは何時までいる？\nあと二時間は、そこにいるよね？
 @7 izakaya night | ore doubt call | close
 ore: たぶん、いるけど。\n……どうして、そんなこと。
 @8 | ore surprised call | tilt | focus
 がしゃん、と向こうで何かが倒れた。\n声が、すっと受話口から遠ざかる。
-@9 black | kano laugh home shadow | close | dream
+@9 kano_room night drawn | kano laugh home shadow | close tilt
 kano: あ、こら、だめ。いま電話中……\nふふっ、もう、くすぐったいってば。
 @10 izakaya night | ore shock call | face | shock
 ore: ……[カノジョ]？\nもしもし。誰か、いるの？

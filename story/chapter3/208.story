@@ -3,15 +3,15 @@
 @3 | ore worried | close
 「こら、だめ」。\nたった四文字が、耳の奥に\n上がりこんで、くつろいでいる。 [phone-close]
 @4 | gonda neutral drink left | ore worried right | izakaya_table
-かけ直す前に、専門家の意見を聞く。\n例の「友人」の話として、\n俺はゴンダに、いまの電話を伝えた。
+かけ直す前に、専門家の意見を聞く。\n例の「友だち」の話として、\n俺はゴンダに、いまの電話を伝えた。
 @5 | gonda think chin | close
 ゴンダ: 判例をあたったが、人が風邪に\n「こら、だめ」と言った例はない。
 @6 | gonda neutral left | ore fluster fists right | izakaya_table
-ore: ウイルスに話しかけるタイプかも\nしれないだろ。その、友人の彼女は。 [music 3 fade]
+ore: ウイルスに話しかけるタイプかも\nしれないだろ。その、友だちの彼女は。 [music 3 fade]
 @7 | gonda closed crossed | izakaya_table
 ゴンダは眼鏡をはずし、おしぼりで\nていねいに拭いて、かけ直した。
 @8 | gonda serious point | close | focus
-ゴンダ: ウイルスは、くすぐらん。\n本人に確認しろと、友人に伝えろ。\nいますぐだ。外は静かだぞ。
+ゴンダ: ウイルスは、くすぐらん。\n本人に確認しろと、友だちに伝えろ。\nいますぐだ。外は静かだぞ。
 @10 | ore away back
 [music off fade] [fade]
 @12 izakaya_front night | ore worried back | rain

@@ -3,7 +3,7 @@
 @2 izakaya night | gonda surprised drink left | ore serious right
 座敷にとって返すと、\nゴンダが枝豆を持ったまま俺を見た。
 @3 | ore serious fists | close
-ore: 友人が、いまから彼女の家に行く。\n……俺も、付き添うことになった。
+ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き添うことになった。
 @6 | gonda serious point | focus
 ゴンダ: よかろう、令状を出す。\nただし手ぶらで踏みこめば家宅捜索だ。\nしばし待て。
 @7 | gonda away back

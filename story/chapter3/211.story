@@ -16,7 +16,7 @@ kano: 右足、びしょびしょ。\nその靴で雨の日に走ったら、だ
 ore: 平気だよ。左は無事だから、\n平均すれば、生乾きだ。
 @9 kano_room night drawn | kano moved home | close | door_chain
 kano: ……ばか。\nごめんね。わたし、[俺]くんに\nこんなこと、させたいんじゃなくて。
-@10 | kano serious clasp home | close | door_chain
+@10 | kano worried clasp home | close | door_chain
 kano: あのね。ほんとは、わたし――
 @11 | kano shock home | tilt | door_chain | focus
 kano: あっ、だめ、出てきちゃ……！\nお、おやすみ！ [music off fade]

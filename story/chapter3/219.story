@@ -6,9 +6,9 @@
 @5 | ore sad drink | izakaya_table | tilt
 その人はいま、あの部屋にいる。\n風邪といっしょか、ほかの何かとかは、\n結局、わからないままだ。
 @6 | gonda serious point left | ore sigh right | izakaya_table
-ゴンダ: 論告。被告人の「友人」は、\n疑うくせに聞かず、聞かぬくせに飲む。\n求刑は、水。
+ゴンダ: 論告。被告人の「友だち」は、\n疑うくせに聞かず、聞かぬくせに飲む。\n求刑は、水。
 @7 | ore sad | close
-ore: ……友人は、もういいんだって。\nくたびれて、穴があいて、みっともなくて。\n捨てられて当然だって、言ってる。
+ore: ……友だちは、もういいんだって。\nくたびれて、穴があいて、みっともなくて。\n捨てられて当然だって、言ってる。
 @9 gloom | ore closed | izakaya_table
 卓に、ひたいをつける。\nここが今週の底だろう。\n底というのは、少ししょうゆくさい。
 @10 izakaya night | close
@@ -16,7 +16,7 @@ ore: ……友人は、もういいんだって。\nくたびれて、穴があ�
 [wait 1] [effect SE_WALK_W]
 @11 | gal work shadow hip | wide
 入口の戸が、景気よく鳴った。\nかつ、かつ、と迷いのない足音が、\n店のまんなかを突っきってくる。
-@12 | ore doubt | face | eyelids
+@12 | gal work grin hip | eyelids
 顔を上げると、まぶしかった。\nちょうちんの灯を背負って、\nはちみつ色の髪が、仁王立ちしている。
 @13 still8
 [tap]

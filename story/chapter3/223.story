@@ -16,20 +16,20 @@ gal: で、ここ三日は、つま先立ちばっか。\n止まって、隠れ�
 @8 izakaya night | ore fluster wave
 ore: び、尾行じゃない。\n行き先が同じで、隠れてただけで。
 @9 | buchou shock far-left | gonda shock point | mame shock far-right | tilt
-ゴンダ: 自白だ！　友人の話ではなかったのか！\nいや知っていたが！　静粛に！
+ゴンダ: 自白だ！　友だちの話ではなかったのか！\nいや知っていたが！　静粛に！
 @10 | ore wry | close | think
 座敷が沸いた。俺も笑おうとした。\n笑い話にしてしまえば、楽になる。\n……なのに、口の端が上がらない。
 @11 | gal work worried | close
 [ギャル]だけが、それを見ていた。\n得意げな顔が、みるみるしぼんでいく。
-@12 | gal work serious wave
+@12 | gal work sad wave
 gal: ……ごめん。いまの、ウチが最低。\nてんちょー、上がりまーす！\nこの靴、人質ね。返してほしけりゃ外！
-@13 | gal grin run back left | ore shock right | speed
+@13 | gal work grin run back left | ore shock right | speed
 ore: え、ちょっと！\nそれがないと、俺、帰れない！
 [wait 1.5] [effect SE_DASH0]
 [wait 1.5] [effect SE_SLIDE_DOOR]
 @14 | mame surprised | izakaya_table
 マメ: ……先輩、けんけんで行っちゃったっす。\nあれは、何歩で数えるんすかね。 [music off fade]
-@15 street night | gal run distant | ore away left
+@15 street night | gal run distant right | ore away far-left
 片足で飛び出すと、雨はあがっていた。\nあの席から逃がしてくれたのだと\n気づいたのは、角を三つ曲がってからだ。
 @16 sky night
 [fade]

@@ -4,7 +4,7 @@
 [music 4 fade] [fade]
 @2 park night
 [tap]
-@3 | gal serious point | close
+@3 | gal neutral wave | close
 あおば公園。ベンチの水を袖でぬぐい、\n[ギャル]は俺を座らせた。\n正面にしゃがんで、てのひらを出す。\n「ん。出して」
 [question 2]
 * 財布 [gal -2] -> 225

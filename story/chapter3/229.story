@@ -12,11 +12,11 @@ ore: いちばん怪しい場所なのに？
 gal: だ、だからじゃん。本丸は最後っしょ。\nほら、スマホ出す。ZAVO交換。
 @5 | lace_strap
 きらきらのスマホに、一本だけ、\n地味なミント色のひもが結んである。\nどこかで見た色だ。酔いで、出てこない。
-@6 | gal serious | close
+@6 | gal sad | close
 gal: ……ねえ。靴はウソつかないよ。\nつくのは、上に乗ってるほう。\nでもウソにも、いろいろあるからさ。
 @7 | gal wink wave back
 gal: だから今夜は寝な、ボロくん！\nだいじょぶ、髪の長い子は一途だって！
-@8 | gal away distant | ore away left
+@8 | gal away distant right | ore away far-left
 ore: ……うん。おやすみ。\n気をつけて帰れよ、相棒。
 @9 residential night | ore smile walk
 [fade]

@@ -5,7 +5,7 @@ ore: よっ。奇遇だね。\nなに、落としもの？
 kano: ひゃっ！　ち、ちがうよ、どんぐり！\nどんぐり拾ってるの。ほんとだよ？\nあっちのほうが多いから、行くね！
 @4 | ore neutral | petals ginkgo
 見上げる。いちょう、いちょう、いちょう。\nこの並木に、どんぐりのなる木はない。
-@5 | kano away distant | ore away left | petals ginkgo
+@5 | kano away distant right | ore away far-left | petals ginkgo
 [カノジョ]は走っていった。\n軽く聞けば、軽い答えが返ってくる。\n手もとには、ぎんなんのにおいだけ残った。 [effect SE_DASH0]
 @6 sky dusk
 [fade]

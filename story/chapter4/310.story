@@ -22,7 +22,7 @@ gal: マスターは「お客さま次第です」だって。\nおんなじ日�
 gal: てかさ。ボロくん、友だちいんじゃん。\nなんで、きのう会ったばっかのウチに、\nそんな全部しゃべんの？
 @15 | ore think chin | close
 ore: なんでって。\n……そういえば、なんでだろう。
-@16 | gal serious | face
+@16 | gal neutral | face
 [question 2]
 * 話すと\n息ができる [kano +0] [gal +9] -> 336
 * 前に会った\n気がして [kano +0] [gal +4] -> 335

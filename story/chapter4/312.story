@@ -17,9 +17,9 @@ gal: 最終で落ちた。\n「あなたでなくても、いいんですよね�
 gal: はい、ウチの番おわり！　次、そっち。\nずっと聞きたかったんだけど、\nなんであんなボロ、履いてんの？
 @8 | old_sneaker taped
 ore: ……新しいのは、あるんだ。\n二月に、[カノジョ]がくれた。\n二周年の記念に。
-@9 | gal serious | close
+@9 | gal neutral | close
 gal: ふうん。どんなの。
-@10 white | gift_sneakers | dream
+@10 park day | gift_sneakers | dream
 ore: 白いスニーカー。\nひもだけ、自分でミント色に替えてくれて。\nもったいなくて、箱にしまってある。
 @11 bar night | gal cold chin | bar_counter
 gal: ウソだね。\nいま、つま先が出口のほう向いた。
@@ -47,7 +47,7 @@ gal: ……バカじゃん。\n名前も言わないでさ。\nぶかぶかだ�
 [fade]
 @23 bar night | ore sad drink | bar_counter
 ore: 次の日に言えば、笑い話だったんだ。\nでも「あの靴は？」って聞かれて、\nとっさに「しまってある」って。
-@25 | gal serious | close
+@25 | gal worried | close
 gal: それから、ずっとか。\n……ねえ。後悔、してる？\nそんな子に、あげちゃったこと。
 @26 | ore tender | close
 ore: ウソのほうは、毎日してる。\n靴のほうは、一回もないよ。\nあの子、ちゃんと家に帰れたかなあ。
@@ -55,16 +55,16 @@ ore: ウソのほうは、毎日してる。\n靴のほうは、一回もない�
 gal: ……帰れたんじゃない？　知らんけど。\nあ、スマホ、じゃまだね。しまうわ。
 @28 | gal away left | ore worried right | bar_counter
 ore: どうした？　急に後ろ向いて。
-@29 | five_yen
+@29 | gal sad drink | close
 gal: べつに。……知ってる？　人に靴あげると、\nそれ履いて、遠くに行っちゃうんだって。\n五円もらえば、セーフなんだけど。
-@30 | ore think chin | bar_counter
+@30 | five_yen
 ore: 五円……どこかで聞いたな、それ。\nじゃあ、あの子はいまごろ、\nうんと遠くにいるわけだ。
-@31 | gal moved point | close
+@31 | gal wry point | close
 gal: そーかもね。……はい、会議おわり！\nあしたのデートは、探偵禁止。\nちゃんと楽しんでくること。命令ね。
 @32 bar_front night | gal away distant
 店を出ると、[ギャル]は\n一度もこちらを見ずに、手だけ振った。
 @33 street night | ore neutral walk
-七か月ぶんの荷物を下ろして、\nポケットが、すかすかする。\nおかげで、底にあったものが見えた。
+八か月ぶんの荷物を下ろして、\nポケットが、すかすかする。\nおかげで、底にあったものが見えた。
 @34 | ore sad | close | think
 俺は日曜から、ウソつきを追いかけている。\n足あとをたどって、たどって、\n着いたのは、自分の玄関だった。
 @35 campus dusk | kano sad clasp | close | flashback

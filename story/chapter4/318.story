@@ -20,7 +20,7 @@ ore: おでこです。\n……それで一日、動けなかったんですか�
 ore: 正反対じゃないですか。\nどうやって見分けるんです。
 @10 | sensei tender | close
 先生: 字をいくら睨んでも、わからんよ。\n前後を読むのだ。一語だけ拾う者が、\nいちばん派手に誤訳する。鍵は頼んだ。
-@11 | sensei away distant
+@11 | sensei away back
 [wait 1.5] [effect SE_WALK_M]
 [effect SE_DOOR_CLOSE]
 @12 | close pan-right | focus

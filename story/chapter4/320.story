@@ -12,7 +12,7 @@
 ore: うわあ！　何もしてません！\n先生、帰ったんじゃ。
 @7 corridor dusk | sensei neutral point
 先生: 言い忘れた。おととい、あのお嬢さんの\nかばんから、何かがロッカーの脇へ落ちた。\n教えようと、けさから待っておったのだが。
-@8 club_room dusk | sensei away distant
+@8 club_room dusk | sensei away back
 [fade]
 @9 | shut_diary wedged
 壁とロッカーの、すきま。\nほこりの奥に、ミント色の角が見えた。 [effect SE_GIWAKU1]

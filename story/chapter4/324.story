@@ -18,9 +18,9 @@ ore: 電柱は……たまたまだよ。\nいや、ごめん。たしかに、�
 kano: ううん。遠くしてたのは、わたしのほう。\nもう、やめちゃおうかな。\n土曜まで待つの。
 @10 | ore surprised | close
 ore: 土曜まで、って。何を？
-@11 | kano serious clasp
+@11 | kano worried clasp
 kano: 聞いても、最後まで、そこにいてね。\n途中で「まあ、いいか」って言わないでね。
-@12 | kano serious | face
+@12 | kano shy | face
 kano: あのね。わたし、七月から―― [music off fade]
 @13 | kano shock phone | tilt | focus
 [effect SE_PHONE_CALL_KANO]

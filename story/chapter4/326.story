@@ -1,8 +1,8 @@
-@1 station_front night | ore wry gift
+@1 station_front night | ore wry point
 [wait 0.5] [music off]
 @2 | kano surprised | close
 kano: ……貸してくれるの？\n[俺]くんの、ボールペン。
-@3 | kano serious clasp
+@3 | kano closed clasp
 kano: ありがとう。大切に使います。\nしおりひもは、ついてないけど。
 @4 | ore wry scratch
 ore: うん。開かないし、\n七月のことも、何も知らないけど。

@@ -4,20 +4,20 @@
 kano: [俺]くん？　だいじょうぶ？\nさっきから、口だけ動いてるよ。
 @3 | ore sigh hip
 ore: は……はち、……はあ、\nしゃ……げほっ。
-@4 | kano surprised drink
+@4 | kano surprised clasp
 kano: 蜂？　刺されたの？\nいいから、お水飲んで。\n急に走るからだよ。散歩の人なのに。
 @5 | kano worried phone
 kano: あ、もうこんな時間。行かなきゃ。\nそれ、あげる。\n話は、あしたゆっくり聞くね。
 @6 | kano away distant
 [effect SE_DASH0] [fade]
-@7 | ore neutral drink | wide
+@7 | ore sigh | wide
 [music 17 fade]
-@8 | ore closed drink | close
+@8 | ore closed | close
 八月、写真。\nたった二語が、肺から出てこなかった。
 @9 | pocket
 写真はポケットの中で、\n手の汗を吸って、しわをひとつ増やした。
-@10 | ore sad drink
-水は、ふたをゆるめてから渡されていた。\nこういうことをする人なのだ。\nだから、困っているのだ。
+@10 | ore sad clasp
+ペットボトルは、ふたをゆるめてから渡されていた。\nこういうことをする人なのだ。\nだから、困っているのだ。
 @11 sky night
 [music off fade] [fade]
 -> 306

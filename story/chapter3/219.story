@@ -17,7 +17,7 @@ ore: ……友だちは、もういいんだって。\nくたびれて、穴が�
 @11 | gal work shadow hip | wide
 入口の戸が、景気よく鳴った。\nかつ、かつ、と迷いのない足音が、\n店のまんなかを突っきってくる。
 @12 | gal work grin hip | eyelids
-顔を上げると、まぶしかった。\nちょうちんの灯を背負って、\nはちみつ色の髪が、仁王立ちしている。
+顔を上げると、まぶしかった。\nちょうちんの灯を背負って、\nはちみつ色の髪の店員が、仁王立ちしている。
 @13 still8
 [tap]
 @14 izakaya night | gal work grin point | close

@@ -10,11 +10,11 @@
 [tap]
 @4 | ore surprised | close
 玄関で、夢の続きが光っていた。\nピンクのテープ、七周。\n巻き終わりが、きちんと折り返してある。
-@6 white
+@6 | ore think chin | close
 [fade]
 @7 park night | gal smirk point | close | flashback
 gal: いい？　動く前に、ウチに報告。\n勝手なことしたら、そのテープ、\nすねに貼って一気にはがすから。
-@8 white
+@8 | gal wink peace | close | flashback
 [fade]
 @9 ore_room day | ore wry scratch
 そうだった。俺には相棒ができたのだ。\n本名も知らないが、\n足のサイズは知られている。

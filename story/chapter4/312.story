@@ -37,13 +37,13 @@ ore: ヒールが、根もとから折れててさ。\nそれを握って、声�
 ore: 俺も一回、通りすぎた。\nでも、ストッキングの足が、\n水たまりに、じかに浸かってて。
 @18 | gal sad clasp | close
 gal: ……それで、戻ってきたんだ。
-@19 white
+@19 | cocktail | think
 [fade]
 @20 still11
 ore: 気のきいたことが、何も言えなくて。\n脱いで、そろえて、置いてきた。\n帰りは靴下。あれは冷たかったな。
 @21 station_front night | gift_sneakers | think
 gal: ……バカじゃん。\n名前も言わないでさ。\nぶかぶかだったと思うよ、その子。
-@22 black
+@22 | close | think
 [fade]
 @23 bar night | ore sad drink | bar_counter
 ore: 次の日に言えば、笑い話だったんだ。\nでも「あの靴は？」って聞かれて、\nとっさに「しまってある」って。

@@ -45,8 +45,11 @@ void Player::play() {
     ++framesOnPage_;
     if (ending_ || main_.sceneChanger.loadingMC() || ++framesIdle_ < pace) return;
     framesIdle_ = 0;
+    GameScene* scene = storyScene();
+    const dialogs::PopUp* dialog = scene ? topDialog(*scene) : nullptr;
+    if (dialog && !dialog->_isActive()) return; // It is closing.
     onLook();
-    if (GameScene* scene = storyScene()) playStory(*scene);
+    if (scene) playStory(*scene);
     watch();
 }
 

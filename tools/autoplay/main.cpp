@@ -65,8 +65,11 @@ public:
 
     void shoot(const std::string& view) {
         constexpr int kMostShots = 25;
+        constexpr int kDayCardShots = 2;
         if (view != view_) shots_[std::exchange(view_, view)] = kMostShots;
-        if (shots_[view]++ < kMostShots) host_.screenshot().savePng(folder_ / (view + ".png"));
+        // The day card fades to black by itself, so its last shot would be the worst.
+        const int wanted = view == "DayStartPop" ? kDayCardShots : kMostShots;
+        if (shots_[view]++ < wanted) host_.screenshot().savePng(folder_ / (view + ".png"));
     }
 
 private:

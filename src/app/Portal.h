@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "app/Hosts.h"
+
 namespace app {
 
 // The settings of the maker's servers and of the ads that they supply.
 struct Portal {
-    std::string domain = "portal.kavro.example";
-    std::string push_domain = "push.kavro.example";
+    // The three hosts are settings of the build (docs/portal.md).
+    std::string domain = KAVRO_PORTAL_HOST;
+    std::string push_domain = KAVRO_PUSH_HOST;
+    std::string web_domain = KAVRO_WEB_HOST;
     int appID = 85;
     std::string appName = "kavro";
     std::string appPrefix = "kavro"; // Begins the names of the save stores and the paths of the ad pages.

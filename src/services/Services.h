@@ -8,6 +8,10 @@ namespace app {
 class Main;
 }
 
+namespace platform {
+class Clip;
+}
+
 namespace services {
 
 // All that the application frame asks of the ads, the sharing and the maker's servers. Main builds it once
@@ -30,6 +34,7 @@ public:
     bool sinsaCheck() { return false; }
 
     // The overlays are the launch ad and the app wall.
+    bool isLaunchAdUp() const { return false; }
     void openAppWall() {}
     void closeOverlays() {}
 
@@ -41,6 +46,10 @@ public:
     bool isVideoRunning() const { return false; }
     void restartInterstitialClock() {}
 
+    // Asks for the link that ends a share message, unless it is known.
+    void requestMovieUrl() {}
+    // Opens the LINE dialog on top of `owner`, which keeps it from its first use on.
+    void openLinePop(platform::Clip&) {}
     void openReviewPage();
     void openLinePage(const std::string& message);
     void share(const std::string& text, bool withStill);

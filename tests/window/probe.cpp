@@ -11,7 +11,7 @@ int main(int, char** argv) {
     button.setPosition(kStageRect.centre());
     button.on(Pointer::Press, [&](const PointerEvent&) { button.setRotation(button.rotation() + 90); });
     Connection first = host.framed.connect([&](const DesktopHost::FrameReport& frame) {
-        if (frame.late) return;
+        if (!frame.drawn) return;
         std::cout << "drawn" << std::endl;
         first.reset();
     });

@@ -92,7 +92,7 @@ void DesktopHost::runFrame(Time nextDue) {
     if (changed && std::exchange(exposed_, false))
         changed = {{0, 0, 1.0 * frame.width(), 1.0 * frame.height()}};
     if (changed) window_.present(frame, *changed);
-    framed.emit({threadMillis() - start, !changed || steady_clock::now() > nextDue});
+    framed.emit({threadMillis() - start, changed.has_value(), !changed || steady_clock::now() > nextDue});
 }
 
 void DesktopHost::handleEventsUntil(Time until) {

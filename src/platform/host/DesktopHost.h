@@ -36,6 +36,7 @@ public:
 
     struct FrameReport {
         double workMs; // on the game's thread, less any wait for art
+        bool drawn;    // false while some art is not ready
         bool late;     // not on the screen by the time the next one was due
     };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/host/DesktopHost.h"
+#include "player/Player.h"
+
+namespace bench {
+
+void print(const std::string& name, double value);
+
+// Playing on from a section for some time.
+struct Stint {
+    int sectionNo;
+    double seconds;
+};
+
+// Takes the game through its heaviest stretches, tapping three times a second, then lets it rest on a line
+// and in the background, and quits. Scene changes are measured along with the rest.
+class Tour {
+public:
+    // With no stints it takes its own.
+    Tour(platform::DesktopHost& host, app::Main& main, std::vector<Stint> stints);
+
+    void report();
+
+private:
+    struct Leg {
+        double seconds;
+        std::function<void()> begin;
+        bool taps = false;
+    };
+
+    void nextLeg();
+    void onFrame(const platform::DesktopHost::FrameReport& frame);
+    void playFrom(int sectionNo);
+    void fillHistory();
+    void addRest();
+
+    platform::Platform& platform_;
+    app::Main& main_;
+    std::optional<autoplay::Player> player_;
+    std::deque<Leg> legs_;
+    platform::Connection framed_;
+    platform::Connection tapping_;
+    platform::Connection legEnd_;
+    std::vector<double> workMs_;
+    int lateFrames_ = 0;
+    bool resting_ = false;
+    double idleCpu_ = 0;
+    double pausedCpu_ = 0;
+};
+
+} // namespace bench

@@ -1,57 +1,59 @@
-@1 black
+# On the step he confesses first, and then he asks.
+
+@1 sky night
 [loading]
 [wait 0.5] [music off]
-@2 black
+@2 back_street night | pan-right | close
 [music 29 fade] [fade]
+@3 back_street night | pouch
 [tap]
-@3 black
+@4 back_street night | kano neutral left date | ore sad right
 [tap]
-@4 black
-ore: …
-@5 black
-kano: …
-@6 black
-ore: …
-@7 black
-…
-@8 black
-kano: …
-@9 black
-ore: …
-@10 black
-ore: …
-@11 black
-kano: …
-@12 black
-ore: …
-@13 black
-kano: …
-@14 black
-ore: …
-@15 black
-…
-@16 black
-ore: …
-@17 black
-kano: …
-@18 black
-ore: …
-@19 black
-kano: …
-@20 black
-ore: …
-@21 black
-ore: …
-@22 black
-kano: …
-@23 black
-…
-@24 black
-ore: …
-@25 black
-kano: …
-@26 black
-ore: …
-@27 black
+鉄の扉の前の段に、並んで座った。\n聞きたいことは、六日ぶんある。\nでも、順番がちがう。
+@5 back_street night | ore serious | close
+ore: 二月にもらった、白いスニーカー。\n箱にしまってあるっていうのは、うそだ。
+@6 still11
+ore: 三月の、みぞれの夜。駅で、\nヒールの折れた子が泣いてて。\nその場で脱いで、あげちゃった。
+@7 back_street night | kano neutral left date | ore closed clasp right
+ore: がっかりされるのがこわくて、\n八か月、からの箱を大事にしてた。\n……ごめんなさい。
+@8 back_street night | kano tender date | close
+kano: うん。知ってた。七月から。
+@9 back_street night | ore shock | close tilt
+ore: そうだよな、怒るよな……\nえ？　七月？
+@10 back_street night | kano pout crossed date
+kano: 『あの靴、元気？』って、十一回聞いた。\n靴のことは、怒ってないよ。\n話してくれないのが、さみしかったの。
+@11 back_street night | kano moved date | close
+kano: ……十二回めは、いらなかったね。\nえらい、えらい。
+@12 back_street night | kano neutral left date | ore serious right | close
+ore: じゃあ、こんどは俺が聞く。\n物かげからじゃなくて、ここで。
+@13 back_street night | ore worried | face
+ore: あの人のこと、好きなの？
+@14 back_street night | kano neutral date | face
+kano: ううん。
+@15 back_street night | pan-up
+待った。一秒、二秒、三秒。\n遠くで電車が行った。\n『ううん』のうしろには、何もつかない。
+@16 back_street night | ore cry cover | close
+ore: ……う、うう。\nほんとだ。ほんとのやつだ……。
+@17 back_street night | kano fluster wave left date | ore cry right
+kano: え、え、なんで泣くの？\n信じるの、早すぎない？
+@18 back_street night | ore moved point
+ore: 君は、うそをつくときだけ、\n最後に『ほんとだよ？』って言うんだ。\n今週は、大豊作だった。
+@19 back_street night | kano shock cover date | close | shock
+kano: い、言わないよ、そんなの！\nほんとだ…………あ。
+@20 back_street night | kano fluster cover left date | ore wry right
+ore: 手作りチョコが『初めて』のときも、\n俺のギターを『好き』って言ったときも。\nいま思えば、ついてた。
+@21 back_street night | kano shy clasp date | close
+kano: わすれて……。もう、いい。見せる。\nこんな顔を見られたあとで、\n隠すものなんて、ないもん。
+@22 back_street night | wooden_last
+絆創膏の指が、包みをほどく。\n出てきたのは、木でできた足だった。\n甲が高くて、少し外を向いている。
+@23 back_street night | ore think chin | close
+ore: ……なんだろう。初めて見るのに、\n他人とは思えない。
+@24 back_street night | kano tender clasp date
+kano: 木型っていうの。靴を作るための。\n[俺]くんの右足だよ。\nわたしが削ったの。
+@25 back_street night | kano pout left date | ore surprised right
+ore: 靴を……作る？\n君が？　りんごもむけない君が？
+@26 back_street night | plasters
+ore: じゃあ、その指は、ぜんぶ……
+@27 back_street night | kano shy date | face
 [tap]
 -> 1002

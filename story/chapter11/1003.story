@@ -1,51 +1,53 @@
-@1 black
+# Three walk home, and one falls behind.
+
+@1 downtown night
 [wait 0.5] [music off]
-@3 black
 [music 24] [fade]
-…
-@4 black
-kano: …
-@5 black
-gal: …
-@6 black
-ore: …
-@7 black
-…
-@8 black
-kano: …
-@9 black
-gal: …
-@10 black
-…
-@11 black
-ore: …
-@12 black
-kano: …
-@13 black
-gal: …
-@14 black
-…
-ore: …
-@15 black
-…
-@16 black
-kano: …
-@17 black
-gal: …
-@18 black
+@3 street night
+帰り道の商店街は、半分シャッターで、\nなのに、どの店も祭りみたいに見えた。\n同じ道を、けさは葬列の気分で歩いた。
+@4 street night | kano dark date | close
+kano: ところで、[ギャル]ちゃん。\nここには近づけないでって、\nお願いしましたよね。
+@5 street night | gal evasive scratch date
+gal: 敬語やめて。道に迷ったんだって。\n右と左、まちがえてさー。
+@6 street night | kano doubt left date | gal wry right date
+kano: 実家に帰る道を？
+@7 street night | gal pout crossed date | close
+gal: ……だって、こいつ、本気で\n死にそうな顔してたんだもん。\nあと一か月は、もたないって。
+@8 street night | kano sad clasp date | close
+kano: ……うん。ごめんね、ふたりとも。\n驚かせたくて、苦しめてたら、\nなんのための靴か、わからないね。
+@9 street night | kano surprised left date | ore tender right
+ore: おあいこだよ。俺は八か月だ。\nおつりを払わなきゃいけないくらいだ。
+@10 street night | kano smile point date
+kano: じゃあ、きょう見たものは、\n来月までに忘れておいて。\nちゃんと驚いてほしいから。
+@11 street night | ore grin hip
+ore: まかせて。見なかったことにするのは、\nこの町でいちばん得意だ。
+@12 street night | kano pout walk far-left date | ore wry walk | gal laugh walk far-right date | wide
+両側から、同時にたたかれた。\n底のない右足をかばって、\n俺はふたりのあいだを、ひょこひょこ歩く。
+@13 street night | old_sneaker broken
+足の裏に、じかに地面がある。\n冷たくて、ざらざらして、\n三月以来の感触だった。
+@14 street night | ore think left | gal surprised right date
+ore: そうだ。ずっと気になってたんだ。\nあの晩のあの子、\nちゃんと家まで帰れたのかな。
+@15 street night | gal tender date | close
+gal: ……帰れたってさ。\nぶかぶかで、三回ころんで、\nでも、すっごいあったかかったって。
+@16 street night | ore moved | close
+ore: そっか。よかった。\n……ああ、ほんとによかった。
+@17 street night | kano laugh left date | ore shy right
+kano: [俺]くん、こっち。肩、貸すよ。\nせーの。右、左。右、左。
+@18 street night | kano smile walk left date | ore smile walk right | wide
+俺がよろけると、[カノジョ]もよろけた。\nそのうちに、よろけかたがそろってきた。
+@19 street night | kano away distant x=-55 date | ore away distant x=55
 [tap]
-@19 black
-… [music off fade]
-@20 black
-ore: …
-@21 black
-kano: …
-@22 black
-gal: …
-@23 black
-…
-@24 black
+@20 street night | gal sad date | wide
+足音がひとつ減ったのに気づいたのは、\n肉屋の角を過ぎてからだった。 [music off fade]
+@21 street night | gal tender date | face
+[ギャル]は街灯の下で、\n俺たちの足もとを見ていた。\n占いの結果が出た、という顔だった。
+@22 street night | gal grin wave date
+gal: あー、ウチ、シフトあったわ。\n探偵ごっこは、これにて解散！
+@23 street night | gal away date | wide
+gal: じゃね、ボロくん。\n……お幸せに、とか、言わせんなし。
+@24 street night | kano worried left date | ore neutral right
+手をふって、角を曲がっていった。\nわらじ屋は、反対の方角だ。\nほんとうに、道に迷う子なのかもしれない。
 [wait 0.5] [hide-bar]
-@25 black
+@25 sky night
 [fade]
 -> 1200 1100

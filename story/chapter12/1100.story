@@ -1,142 +1,144 @@
-@1 black
+# The thousandth day. Up to the empty stool, 1200 tells the same evening.
+
+@1 sky dusk | petals ginkgo
 [loading]
 [wait 0.5] [music off]
 [tap]
-@2 black
+@2 ore_room dusk
 [music 1 fade] [fade]
 [tap]
-@3 black
-…
-@4 black
-ore: …
-@5 black
-kano: …
-@6 black
-…
-@7 black
-ore: … [effect SE_DOOR_OPEN]
-@8 black
-kano: …
+@3 ore_room dusk | ore neutral phone party
+十一月二十三日。月曜日で、祝日。\n今夜は先生の古希の祝いだと、\n部長から召集がかかった。
+@4 ore_room dusk | ore think chin party | close
+ore: 正装のこと、か。\n上は、なんとかなったけど……。
+@5 genkan dusk his | old_sneaker broken
+あれから一か月、靴を買うのは\nかたく禁じられている。\n理由は忘れた。忘れたことになっている。
+@6 genkan dusk his | ore wry shrug party
+ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないかな。
+@7 genkan dusk his open | ore away party | wide
+ドアを開けると、冬の匂いがした。\nあの夜から、ちょうど三十回寝た。 [effect SE_DOOR_OPEN]
+ore: ……三十回？\nなんだっけ。だれかが言ってたような。
+@8 street dusk | ore think walk party | wide
 [effect SE_DOOR_CLOSE] [music off fade] [fade]
-@9 black
+@9 bar_front night
 [tap]
-@10 black
+@10 bar_front night | ore away party | wide
 [effect SE_BELL_DOOR] [music 14 fade] [fade]
 @11 black
 [tap]
-@12 black
-…
-@13 black
-ore: …
-@15 black
-kano: … [effect SE_CATCH]
-…
-@16 black
-ore: …
-@17 black
-… [effect SE_DASH0]
-@18 black
-kano: …
-@19 black
-ore: …
-@20 black
-？？？: …
-@21 black
-…
-kano: …
-@22 black
-ore: …
-@23 black
-… [music off fade]
-@24 black
+@12 black | ore doubt shadow party
+店の中は、真っ暗だった。\nそれなのに、二十人ぶんくらいの\n息を止めている気配がする。
+@13 bar night party | dim | ore worried party | close
+ore: あのー……。\n散歩同好会で、予約した者ですが。
+@15 black | kano smile party | close
+kano: つかまえた。\nこちらへどうぞ。七歩、まっすぐ。 [effect SE_CATCH]
+ore: [カノジョ]？　停電？\n先生は、もう来てるの？
+@16 black | kano wink party | face
+kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
+@17 black | mame shock run shadow | speed
+暗がりを、だれかが走っていった。\n何かにぶつかり、『痛っ、サプ……』\nと言いかけて、踏まれた。 [effect SE_DASH0]
+@18 black | ore doubt party | close
+ore: いま、マメの声がした。
+@19 black | kano evasive party | close
+kano: 気のせいだよ。ほんとだよ？
+@20 black | kano laugh left party | ore wry right party
+ore: わざと言ってるだろ、それ。
+腕につかまった手が、汗ばんでいる。\n笑っているくせに、\n俺より緊張しているのだ。
+@21 black | kano tender clasp party
+kano: ねえ、[俺]くん。\n九百七十に、三十を足すと？
+@22 black | ore surprised party | face
+ore: そりゃ、千……。\n……千？
+@23 park day | kano shy casual left | ore shy casual right | flashback
+おととしの、二月二十八日。\nあおば公園で、迷子がふたり。\nあの日を一日めとすると、きょうは―― [music off fade]
+@24 black | master closed wave
 [effect SE_FINGER] [music off]
-@25 black
-ore: …
-@26 black
+@25 bar night party | master smile | close
+マスター: 当店は、何も見ておりませんが――\n千日目、おめでとうございます。
+@26 bar night party
 [music 25]
-@27 black
+@27 bar night party | crowd | buchou laugh wave far-left | ritsu smile | mame laugh peace far-right
 [tap]
-kano: …
-@28 black
-…
-@29 black
-ore: …
-@30 black
-…
-@31 black
+@28 bar night party | gonda cry fists | tilt
+ゴンダ: おれは、けさ聞かされた！\n秘密を守った九時間、地獄だったぞ！\n判決、おめでとう！　以上！
+@29 bar night party | sensei laugh left | buchou laugh fists right
+クラッカーが鳴る。部長が吠える。\n先生は『古希のふりも楽しかった』と、\nひたいの眼鏡を探している。
+@30 bar night party | ore moved party | close
+ore: 忘れる練習は、してきたのに……。\nこっちは、ほんとに知らなかった。
+@31 izakaya night | ritsu neutral far-left | kano smile casual | buchou smile far-right | flashback
+月曜の居酒屋も、土曜のこの店も。\n俺が疑って歩いた場所は、\nぜんぶ今夜につながっていた。
 [fade]
-@32 black
-kano: …
-@33 black
-ore: …
+@32 bar night party | kano shy gift party
+kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と六回。\n……開けてみて。
+@33 bar night party | kano smile gift left party | ore worried right party
+包み紙は、角がぴしりとそろっていた。\nそっとはがすつもりが、\n指がふるえて、盛大にやぶけた。
 [fade]
-@34 black
+@34 sparkle | new_shoes
 [effect SE_KUSHA]
-@35 black
+@35 still18
 [tap]
-@36 black
-…
-@37 black
-kano: …
-@38 black
-gal: …
-@39 black
-…
-ore: …
-@40 black
-kano: …
-@41 black
-…
-@42 black
-ore: …
-@43 black
-…
-@44 black
-kano: …
-@45 black
-……
-@46 black
-ore: …
-…
-@47 black
-ore: …
-@48 black
-kano: …
-@49 black
+栗色の革に、ミント色のひも。\n縫い目は、ところどころ迷子になって、\nそれでも、ちゃんと一周していた。
+@36 bar night party | open_box shoehorn
+小箱には、真ちゅうの靴べら。\n札の文字は、『祝・1000日』。\nゼロが三つ。二回、数えた。
+@37 bar night party | new_shoes
+かかとを落とすと、しゅっ、と\n空気の抜ける音がした。\n足が、家に帰ったような音だった。
+@38 bar night party | gal tender party | close
+gal: ……ぴったりじゃん。\nウチが測ったんだから、当然だし。
+@39 bar night party | ore laugh party | close
+ore: どこも当たらない。どこも余らない。\nこれは……だれにも貸せないな。
+@40 bar night party | kano smirk chin party
+kano: 泣いてる人がいたら、どうするの？
+@41 bar night party | kano laugh left party | ore serious right party
+ore: おぶって帰る。\nそれで、その晩のうちに君に話す。
+@42 bar night party | ore tender wave party | close
+ore: それから、これ。十円。\n五円は、この靴のぶん。\nあとの五円は、二月からのツケ。
+@43 bar night party | kano moved clasp party | close
+kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\nどこにも行っちゃだめだからね。
+@44 bar night party | kano moved far-left party | ore shy party | gal laugh clasp far-right party
+拍手が起きた。\nつま先を押して確かめていた[ギャル]も、\n立ちあがって、いちばん大きく叩いた。
+@45 bar night party | gal smile party | face | think
+その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
+@46 bar night party | ritsu smirk left | buchou grin point right
+リツが『私だよ、アリバイは全部』と\n自供し、部長が試し歩きを命じた。\n店内を、十二周させられた。
+@47 bar night party | ore laugh walk party | wide
+ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
+@48 bar night party | kano fluster wave party
+kano: あ、そこの段差、気をつけて！\n傷がついたら、わたし泣くよ！
+@49 bar night party | kano moved left party | ore laugh right party
+kano: ……もう泣いてるけど。\nいいの。きょうのぶんは、\n数えないことにしたから。
 [music 14 fade] [fade]
-@52 black
-…
-@53 black
-ore: …
-@54 black
-？？？: …
-@55 black
-kano: …
-@56 black
-…
-@57 black
-ore: …
-@58 black
-…
-kano: …
-@59 black
-ore: …
-@60 black
-…
-@61 black
-kano: …
-@62 black
-ore: …
-@63 black
-…
-@64 black
-kano: …
-@65 black
+@52 bar night party | gonda closed point left | sensei smile drink right
+九時をまわって、宴はほどけてきた。\nゴンダは椅子を相手に弁論し、\n先生は語源の話を三周している。
+@53 bar night party | ore smile drink party | bar_counter
+ore: そうだ、[ギャル]にもお礼を言わないと。\n半分は、あいつの靴みたいなものだし。
+@54 bar night party | kano worried party | close
+kano: ……うん。\nさっきまで、そこにいたんだけどな。
+@55 bar night party | cocktail
+カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、ひとつも崩れていない。
+@56 bar night party | ore think party | close
+ore: 帰ったのかな。何も言わずに。
+@57 bar night party | dim | ore closed party | close | think
+バイトかもしれない。疲れたのかも。\n理由なら、いくらでも思いつく。\n主役が抜けるわけにもいかないし――
+@58 bar night party | kano shy left party | ore surprised right party | bar_counter
+あした、お礼を送ろう。\nそう決めたとき、そでを引かれた。
+kano: ね。このお店の名前、知ってる？\n千の祝日とも、千の平日とも読めるの。
+@59 bar night party | kano tender chin party | close
+kano: [俺]くんの千日は、どっちだった？
+@60 bar night party | ore think chin party | close
+ore: ミルフィ……ミルフェリア、か。\nうーん。迷子になった日。オムライスの日。\nなんにもしないで、雨を見てた日。
+@61 bar night party | ore tender party | close
+ore: だめだ。見分けがつかない。\nよく見たら、どの日にも君がいる。
+@62 bar night party | kano fluster cover party | close
+kano: ……いまの、百点。\nあ、点はつけない主義なんだけど。
+@63 bar night party | kano tender party | face
+kano: [俺]くん。\n好きだよ。
+@64 bar night party | kano shy left party | ore moved right party | bar_counter
+ore: ……うん。俺も。\nうしろに何もつかないって、いいな。
+@65 bar night party | cocktail | dream
 [effect SE_KANPAI]
-@66 black
-ore: …
-@67 black
-…
-@68 black
+@66 bar night party | kano laugh drink party | close
+kano: あしたは千一日め。ただの火曜日。\nどこまで歩こうか。
+@67 bar night party | kano laugh drink left party | ore laugh drink right party | bar_counter
+どこまでも、と答えた。\nなにしろ、いい靴なのだ。
+@68 bar_front night
 [fade]
 -> 1101

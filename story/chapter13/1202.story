@@ -1,50 +1,52 @@
-@1 black
+# The next Sunday: she is leaving tonight.
+
+@1 sky day
 [wait 0.5] [music off]
 [tap]
 [tap]
 [music 1 fade] [fade]
-@2 black
-……
-@3 black
-gal> …
-@4 black
-……
-@5 black
+@2 ore_room day | new_shoes
+日曜日。千と六日め。\n俺は新聞紙を広げて、靴を磨いていた。\n今週、これで九回めだ。
+@3 ore_room day | ore surprised | wide
+gal> 報告〜　ウチ、革の町で修業することにした
+@4 ore_room day | phone
+あの夜から、[ギャル]の返事は\nスタンプひとつになっていた。\n文字が来るのは、六日ぶりだ。
+@5 ore_room day | ore smile phone
 [thread-list] [phone-open]
-@6 black
-ore: ……
-@7 black
+@6 ore_room day | ore wry phone | close
+ore: 日曜の朝のメッセージには、\nいい思い出がないんだけど……。
+@7 ore_room day | dim | ore surprised phone
 [thread gal]
-@8 black
-ore>gal …
-@9 black
-ore>gal … [wait 0.2]
-@10 black
+@8 ore_room day | dim | ore laugh phone
+ore>gal すごい。おめでとう！
+@9 ore_room day | dim | ore smile phone | close
+ore>gal いつから？　送別会しないと [wait 0.2]
+@10 ore_room day | dim | ore neutral phone
 [wait 2.5] [read gal]
-@11 black
-gal> … [wait 2.5]
-@12 black
-gal> …
-@13 black
-……
-@14 black
-……
-@15 black
-……
-@16 black
-……
-@17 black
-ore>gal … [wait 0.2]
-@18 black
+@11 ore_room day | dim | ore surprised phone | close
+gal> 今夜のバス [wait 2.5]
+@12 ore_room day | dim | ore shock phone | close tilt
+gal> 見送りとかマジいらないから　ほんとに
+@13 ore_room day | dim | ore think chin
+今夜。車で四時間の町へ。\n靴を作りたいのは、ほんとうだろう。\nだから、おめでとうも、ほんとうだ。
+@14 street night | gal sad party crossed | flashback
+でも、夢に向かう人は、\n夜逃げみたいな日程を組むだろうか。
+@15 still9
+崩れていなかったグラス。\n足型を取るときの、真剣なつむじ。\n『見てんじゃん』と言われたかった顔。
+@16 ore_room day | dim | ore closed | close | think
+……俺は、ほんとうに足が遅い。\n気づくのは、もっと遅い。
+@17 ore_room day | dim | ore serious phone
+ore>gal [カノジョ]は知ってるの？ [wait 0.2]
+@18 ore_room day | dim | ore worried phone | close
 [wait 2.5] [read gal]
-@19 black
-gal> …
-@20 black
-ore>gal …
-@21 black
+@19 ore_room day | dim | ore sad phone | close
+gal> 言ってない　言ったら泣くし　ウチが
+@20 ore_room day | dim | ore serious phone | close
+ore>gal 会って話そう
+@21 ore_room day | ore sad phone | wide
 [thread-list] [phone-close]
-@22 black
-……
-@23 black
+@22 ore_room dusk | phone
+三秒で既読をつける子だった。\n昼になっても、日が傾いても、\nその一行だけは、読まれなかった。
+@23 sky dusk
 [music off fade] [fade]
 -> 1203

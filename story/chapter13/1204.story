@@ -1,66 +1,68 @@
-@1 black
+# He comes to collect five yen.
+
+@1 bar_front night
 [wait 0.5] [music off]
 [tap]
-@3 black
+@3 bar night | gal sad drink | wide
 [music 14 fade] [fade]
-@4 black
-gal: …
-@5 black
-ore: …
-@6 black
-kano: …
-@7 black
-gal: …
-@8 black
-ore: …
-…
-@9 black
-gal: …
-@10 black
-ore: …
-@11 black
-kano: …
-@12 black
+@4 bar night | gal cold crossed
+gal: ……見送りいらないって、書いたよね。\n日本語、読めない？
+@5 bar night | ore serious wave | close
+ore: 見送りじゃない。集金だ。\n三月の靴の代金、五円。まだもらってない。
+@6 bar night | gal evasive crossed
+gal: ……払わないよ。\n細かいの、ないし。
+@7 bar night | five_yen | think
+うそだ。さっきから右手が、\n何か小さくて丸いものを握っている。\n言い当てるのは、かんたんだった。
+@8 bar night | gal sad left | ore tender right | bar_counter
+ore: どうして払わないのか、聞いていい？
+@9 bar night | gal pout | close
+gal: ……それ、聞く？\n気づかないふり、得意だったじゃん。\nいちばん使ってほしいときに、やめんなし。
+@10 bar night | ore wry | close
+ore: やめさせたのは、君だろ。
+@11 bar night | gal closed clasp | close
+gal: …………。\n払ったら、離れられなくなるから。
+@12 bar night | gal moved | face
+gal: [俺]が、好きです。\n三月から、ずっと。\n友だちの彼氏だって、知ったあとも。
+@13 bar night | gal moved left | ore serious right | wide
 [tap]
-@13 black
-gal: …
-@14 black
-ore: …
-gal: …
-@15 black
-ore: …
-@16 black
-kano: …
-@17 black
-…
-@18 black
-gal: …
-@19 black
-ore: …
-@20 black
-gal: … [effect SE_BELL_DOOR] [music off fade]
-？？？: …… [shake 3 0.3]
-@21 black
+@14 bar night | ore serious | close
+ore: ありがとう。ちゃんと、聞いた。\n……俺は、[カノジョ]が好きだ。\nこれからも、それは変わらない。
+@15 bar night | gal tender | close
+gal: うん。知ってる。\n測ったの、ウチだもん。
+@16 bar night | gal surprised left | ore sad right | bar_counter
+ore: でも、人をちゃんと見るってことを\n教えてくれたのは、君なんだ。\nその君が、黙って消えようとしてる。
+@17 bar night | ore serious fists | close
+ore: 修業には行ってほしい。でも、\n逃げるついでには、しないでほしい。\n君を失くして、まあいいか、は無理だ。
+@18 bar night | gal cry cover | close
+gal: ……ふっといて、引きとめんの？\nずうずうしすぎて、ウケる。
+ore: 自分でも、びっくりしてる。
+@19 bar night | gal moved drink | bar_counter
+gal: 十四社に落とされたけどさ、\nいままでで、いちばんいい不採用だわ。\n理由、ちゃんと言ってくれたし。
+@20 bar night | gal sad | close
+gal: でも、[カノジョ]には会えないよ。\nあの子、ウチを信じて任せたのに。\nどの顔で、さよならって言えば――
+@21 bar night | gal surprised left | ore surprised right
+そのとき、ドアのベルが、\nちぎれそうな勢いで鳴った。 [effect SE_BELL_DOOR] [music off fade]
+@22 burst | kano angry point shadow | tilt
+？？？: ちょっと待ったあ！ [shake 3 0.3]
 [music 7 fade] [fade]
-@22 black
-ore: …
-@24 black
-kano: …
-@25 black
-gal: …
-@26 black
-ore: …
-@27 black
-…
-gal: …
-@28 black
-ore: …
-@29 black
-kano: …
-@30 black
+@24 bar night | kano angry fists | wide
+サングラスが、頭の上でずれている。\n髪には、植えこみの葉っぱ。\n俺より尾行のへたな人が、この世にいた。
+@25 bar night | ore wry | close
+ore: おうちで、おとなしくしてるはずの人だ。
+@26 bar night | kano dark | close
+kano: 二回迷って、三回見失いました。\nでも『好きです』には間に合いました。
+@27 bar night | gal shock clasp | close
+gal: ご、ごめ……ごめんなさい。\nウチ、ほんとに、とる気とかなくて。
+@28 bar night | kano angry point | tilt
+kano: そんなの、いいの！\nこの人を好きになるのは、しかたないの！\nわたしだって、二回なったんだから！
+@29 bar night | kano angry far-left | ore fluster | gal surprised far-right
+ore: 俺は、席をはずしたほうが……。
+@30 bar night | kano cry fists | close
+kano: 座ってて。\n……ゆるせないのは、黙って行くこと。\n百日、となりで糸を通してくれたのに。
+ore: ……座ってます。
 [fade]
-@31 black
-gal: …
-@32 black
-ore: … [effect SE_HOLD]
+@31 bar night | kano cry | face
+kano: わたし、[ギャル]ちゃんとの日も\n数えてるんだよ。きょうで百三十六日。\n勝手に、止めないでよ。
+@32 bar night | kano cry x=-100 | gal cry x=100 | close
+kano: つかまえた。\nもう、バスが来たって、はなさないから。 [effect SE_HOLD]
 -> 1205

@@ -1,62 +1,64 @@
-@1 black
+# Terms are drawn up, and broken.
+
+@1 bar night | kano cry cover left | gal cry cover right
 [wait 0.5] [music 7 fade]
 [fade]
-@3 black
-ore: …
-@4 black
-…
-@5 black
-kano: …
-@6 black
-gal: …
-@7 black
-ore: …
+@3 bar night | master closed | bar_counter
+ふたりは、二十分泣いた。\nマスターは何も見ていない顔で、\nおしぼりを十四本出した。
+@4 bar night | gal shy clasp | close
+gal: 修業は、行く。これはマジのやつだから。\nでも……帰ってきても、いい？
+@5 bar night | kano serious point
+kano: 条件があります。はがきは週に一枚。\nお盆とお正月と、桜のころは帰ること。\n既読は、三秒以内。
+@6 bar night | ore think chin | bar_counter
+ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
+@7 bar night | kano smile far-left | ore wry | gal laugh far-right | bar_counter
+こうして、ミルフィーユ条約は成立した。\n店の名前がちがうと、三方から言われた。
 [fade]
-@8 black
-…
-@9 black
-kano: …
-@10 black
-gal: …
-@11 black
+@8 bar night | kano closed crossed
+kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、ゆるします。\n三つ数えるあいだ、目をつぶってるね。
+@9 bar night | ore tender wave | close
+ore: だそうです。\n……元気で。いい職人になれよ。
+@10 bar night | gal smirk | close
+gal: ん。……あ、[俺]、\nほっぺに、なんかついてる。
+@11 bar night | kano closed cover | close
 [music off fade] [fade]
-@12 black
+@12 bar night | gal tender | face
 [tap]
-@13 black
+@13 hearts | gal closed x=-95 | ore surprised x=105 | close
 [effect SE_KISS]
 [fade]
-@14 black
-ore: …
-@15 black
+@14 bar night | ore fluster | face
+ore: …………え。
+@15 bar night | gal wink left | ore fluster right
 [tap]
-@16 black
-… [effect SE_SHOCK] [shake 1 0.3]
-@17 black
-kano: … [music 21 fade]
-@18 black
-ore: …
-…
-@19 black
+@16 bar night | dim | kano dark | face | shock
+kano: さん。 [effect SE_SHOCK] [shake 1 0.3]
+@17 bar night | ore shock shrug | tilt
+ore: 数えるの、速くない！？\nいち、に、は、どこへ行ったの！？ [music 21 fade]
+@18 bar night | kano dark clasp | close tilt-left
+kano: [ギャル]さん。\nいまのは、どちらの国の握手でしょうか。
+@19 bar night | master worried left | kano dark right
+敬語だ。しかも、さん付けだ。\nマスターが、高いボトルから順に\n棚の下へしまいはじめた。
+@20 bar night | gal wry peace | close
 [tap]
-@20 black
-gal: …
-@21 black
-kano: …
-@22 black
-ore: …
-@23 black
-… [music off] [shake 1 0.3]
-@24 black
-gal: … [effect SE_DASH1]
-kano: … [music 21 fade]
-@25 black
+gal: いやー、八か月ぶんの利子っていうか。\nこれで思い残し、ゼロなんで。
+@21 bar night | kano dark far-left | ore fluster wave | gal grin far-right
+ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだばかりじゃないか。
+@22 bar night | suitcase
+[ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
+@23 bar night | her_shoes | focus
+[カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]
+@24 bar night | gal laugh run | wide | speed
+gal: ごちそうさまでしたーっ！ [effect SE_DASH1]
+@25 bar night | kano dark run | tilt | speed
+kano: お待ちください。\nお話が、ございます。 [music 21 fade]
 [effect SE_BELL_DOOR] [fade]
-@26 black
-ore: …
-@27 black
+@26 bar night | master smile left | ore fluster right
+ore: マスター、お会計！　三人ぶん！\nおしぼりのぶんも！
+@27 downtown night | gal laugh run far-left back | kano angry run | ore fluster run far-right | wide | speed
 [effect SE_DASH1] [fade]
-@28 black
-…
-@29 black
+@28 downtown night | ore laugh run | speed
+夜の町を、全力で追いかける。\nこんなときに、なんだけれど、\nこの靴は、ほんとうによく走る。
+@29 sky night
 [tap]
 -> 1206

@@ -1,18 +1,20 @@
-@1 black
+# Monday. Her claim: alone all through the dusk. The screenshot refutes it.
+
+@1 back_street night | kano cold crossed left date | ore serious fists right | tilt
 [wait 0.5] [music 13]
-ore: …
-@2 black
-…
+この一週間、どの角をどう曲がったか、\nもう自分でもよくわからない。\n踏みこんだ日も、あった気がする。
+@2 back_street night | ore serious point | close
+ore: 月曜の夕方。\nこの路地から出てくる君を見た。\nとなりに、背の高い影があった。
 [fade]
-@3 black
-ore: …
+@3 back_street dusk | kano smile casual left | otoko shadow right | flashback
+夕焼けの裏通り。\n影は腰をかがめて、\n[カノジョ]の耳もとに何か言っていた。
 [fade]
-@4 black
-kano: …
-ore: …
-@5 black
-…
-ore: …
-@6 black
+@4 back_street night | kano smile chin date
+kano: 夕方は、影がのびるからね。\nわたしは図書館。だれとも会わないで、\nずっとひとりだった。ほんとだよ？
+ore: だれとも会わずに、ひとり。\n……まちがいないんだね。
+@5 back_street night | ore serious | close | focus
+ore: だったら、おかしいんだ。\nあの夕方、だれかといっしょだったと、\n君は自分の言葉で書いてる。
+ore: 俺がそれを、ちゃんと\n取っておいたのなら――
+@6 back_street night | dim | pocket | focus
 [evidence 0]
 -> 602 610 615

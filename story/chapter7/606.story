@@ -1,108 +1,109 @@
+# The seal comes off the box, and she cannot say it without her tell.
 !cleared-road
 
-@1 black
+@1 back_street night | dim | item_box
 [wait 0.5] [music off]
-ore: …
-@2 black
-kano: … [shake 3 0.3]
-@3 black
-…
-@4 black
-ore: …
-@5 black
-kano: … [music 11 fade]
-@6 black
-ore: …
-@7 black
-…
-@8 black
-ore: …
-@9 black
-kano: …
-@10 black
-…
-@11 black
-ore: …
-@12 black
-kano: …
-@13 black
-ore: …
-@14 black
-… [shake 3 0.3]
-@15 black
-ore: …
-@16 black
-kano: …
-@17 black
-ore: …
-@18 black
-…
-ore: …
-@19 black
-kano: … [music off fade]
-@20 black
-…
-@21 black
-ore: …
-@22 black
-kano: …
-@23 black
+ore: ミント色のリボン。\n君が、きのう落としていった箱だ。
+@2 back_street night | kano shock fists date | close tilt | focus
+kano: 返して！ [shake 3 0.3]
+@3 back_street night | ore surprised left | kano shock right date
+初めて聞く声だった。\n道に迷っても、終電を逃しても、\n大声だけは出さなかった人だ。
+@4 back_street night | ore sad | close
+ore: ひと晩じゅう、探したんだね。\n目の下、お化粧で隠しきれてない。
+@5 back_street night | kano worried clasp date
+kano: ……千日目の、プレゼントだよ。\n札に書いてあるでしょう。\n最後のゼロは、シールの下。 [music 11 fade]
+@6 back_street night | ore tender | close
+ore: 俺も、そう思った。\n指を折って数えて、うれしくて、\nホームでちょっと泣いた。
+@7 black | item_box
+『祝・100』。その先に、金色の封。\n直径二センチ。俺の幸せは、\nいま、この下にぜんぶ入っている。
+@8 back_street night | kano tender clasp date | close
+kano: だったら、そのままでいいよ。\nはがさなければ、そこにはゼロがある。\n来月まで、ずっとあるよ。
+@9 back_street night | kano moved date | face
+kano: 来月までに、ほんとにするから。\nぜんぶ、きれいに終わらせるから。\nね。いつもの、言って？
+@10 back_street night | dim | ore closed | close | think
+たったの五文字だ。\n言えば、手をつないで帰れる。\nあんなに言いたかったことはない。
+@11 back_street night | ore sad | face
+ore: まあ……
+@12 back_street night | ore serious fists | close
+ore: ……よくない。\nぜんぜん、よくないんだ。
+@13 back_street night | dim | item_box | focus
+封のふちに、爪をかける。\n拍子ぬけするほど、かんたんにはがれた。
+@14 black | open_box key | shock
+ゼロは、なかった。\n『祝・100日』。 [shake 3 0.3]
+@15 back_street night | dim | open_box key
+ore: ……鍵だ。君の部屋の、合鍵。\n札に、名前が彫ってある。
+@16 back_street night | ore wry | close
+ore: 俺、もらったことないな。これ。
+@17 back_street night | kano sad date | close
+kano: ……ほしいって、言わなかったから。
+@18 back_street night | kano sad left date | ore serious right | wide
+ore: きょうで、百日。さかのぼれば七月だ。\n……あの人との、百日なんだね。
+@19 back_street night | dim | open_box key | think
+鍵の下に、小さくたたんだ\n便せんが敷いてあった。\n見なれた、まるい字がすけている。
+@20 back_street night | kano shock clasp date | close
+kano: だめ。それは、読まないで。\nお願い。それだけは。 [music off fade]
+@21 back_street night | dim | ore think | close
+読めば、ぜんぶわかる。\nいつからで、どのくらいで、\n俺のことをなんと書いているのかも。
+@22 back_street night | ore sad
+ore: ……六日間、ずっとこうだった。\n物かげから見て、落とし物を拾って、\n君のいないところで、君を調べた。
+@23 back_street night | ore serious | face
+ore: もう、紙に聞くのはやめる。
+@24 back_street night | dim | ore closed fists | close | focus
 [effect SE_KUSHA]
-@24 black
+@25 back_street night | kano surprised date | close
 [tap]
-@25 black
-ore: …
-@26 black
-…
-@27 black
-ore: …
-@28 black
+@26 back_street night | kano surprised left date | ore sad gift right
+ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
+@27 back_street night | ore away | wide
+証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。
+@28 back_street night | dim | item_box
+箱を押しつけて、引っこめようとした\n俺の手を――
+@29 back_street night | dim | plasters | focus
 [effect SE_CATCH]
-@29 black
-kano: …
-@30 black
-ore: … [music 9]
-@31 black
-…
-@32 black
-kano: …
-@33 black
-ore: …
-@34 black
-…
-@35 black
-ore: …
-kano: …
-@36 black
-ore: …
-@37 black
-…
-@38 black
-kano: … [effect SE_SHOCK] [shake 3 0.3]
-@39 black
-ore: …
-@40 black
-ore: …
-@41 black
-…
-@42 black
-kano: … [music off fade]
-@43 black
-ore: …
-@44 black
-…
-@45 black
+@30 back_street night | kano cry clasp date | close
+kano: ……なんで、読まないの。\n読んでよ。読んで、怒ってよ。\nわたしの口から、言わせないでよ。
+@31 back_street night | ore tender | close
+ore: 君の口から、聞きたいんだ。\n声が好きだったから。最初から。 [music 9]
+@32 back_street night | dim | plasters | think
+指先が、かたかった。\n知らないうちに、百日かけて、\n知らない手になっていた。
+@33 back_street night | kano sad left date | ore tender right
+ore: ねえ、知ってた？\n君には、くせがあるんだ。
+@34 lecture_hall dusk | kano smile casual clasp | flashback
+ore: 図書館でひとり。火曜が初めて。\n日帰り。ほかの人には、あげない。\nそのあと、かならずこう言った。
+@35 back_street night | ore sad | close
+ore: 『ほんとだよ？』って。\nほんとのときは、一度も言わないのに。
+@36 back_street night | kano surprised cover date | close
+kano: ……うそ。\nわたし、そんなこと……。
+@37 back_street night | ore serious | close
+ore: だから、一回だけでいい。\nあの人を好きじゃないって、言って。\nうしろに、なんにもつけないで。
+@38 back_street night | kano worried left date | ore serious right | wide
+ore: そしたら、信じる。鍵も、八月も、\nさっきのも、ぜんぶ見まちがいにする。\n逃げるんじゃなくて、信じる。
+@39 back_street night | kano smile date | close
+kano: かんたんだよ、そんなの。\nわたしは、あの人のことなんか、\n好きじゃない。
+@40 back_street night | kano shock cover date | face | shock
+kano: ほん―― [effect SE_SHOCK] [shake 3 0.3]
+@41 back_street night | dim | kano shock cover date | close tilt
+両手で、口をふさいでいた。\n指のすきまから、残りの三文字が\nこぼれそうになっていた。
+@42 back_street night | ore moved | close
+ore: ……もう一回、やってみる？\n何回でも、待つよ。
+@43 back_street night | kano cry cover date | close
+kano: 好きじゃ、ない。好きじゃない。\n好きじゃ……ほ、……
+@44 back_street night | kano cry cover left date | ore sad right | wide
+三回やって、三回ともだめだった。\nうそが、こんなにへたな人を、\n俺は百日も、ひとりでうそつきにした。 [music off fade]
+@45 back_street night | ore wry | close
+ore: もう、いいよ。\n……あ、いまのは、いつものじゃなくて。
+@46 back_street night | kano closed date | close
+kano: うん。……わかってる。
+@47 sky night
 [tap]
-@46 black
-ore: …
-@47 black
-kano: …
-@48 black
-ore: …
-@49 black
-…
-@50 black
-kano: …
-@51 black
-ore: …
+@48 back_street night | kano cry date | face
+kano: ……好きに、なっちゃった。
+@49 black | ore sad | face
+待った。\n一秒、二秒、三秒。\nうしろには、何もつかなかった。
+ore: ……そっか。
+@50 back_street night | kano cry clasp date
+kano: ごめんなさい。\nごめんなさい、[俺]くん。
+ore: 六日もかかったよ。\n最初の朝に聞けば、一分だったのに。
+@51 back_street night | kano cry left date | ore moved right | wide
+ore: ほんとのこと言うときの君は、\nそんな声だったんだな。
 -> 607

@@ -1,85 +1,87 @@
-@1 black
+# She takes the floor, and he gives in. It follows a failure on any of the five days.
+
+@1 back_street night | kano cold left date | ore worried right | wide
 [wait 0.5] [music 11 fade]
-@4 black
-kano: …
-@5 black
-ore: …
-kano: …
-@6 black
-…
-@7 black
-kano: …
-@8 black
-ore: …
-@9 black
-kano: …
-@10 black
-kano: …
-@11 black
-ore: …
-@12 black
-…
-@13 black
-kano: …
-@14 black
-kano: …
-ore: …
-@16 black
-kano: …
-@17 black
-…
-@18 black
-kano: …
-@19 black
-ore: … [music off fade]
-@20 black
-kano: …
-@21 black
-gal: …
-@22 black
+@4 back_street night | kano smile clasp date
+kano: おしまい？\nじゃあ、こんどはわたしの番だね。
+@5 back_street night | kano dark date | close
+kano: [俺]くんは今週、わたしのあとを\n何回つけたのかな。
+@6 back_street night | ore evasive | close
+ore: ……数えて、ない。
+@7 back_street night | kano cold chin date
+kano: わたしは数えてたよ。\nぺたん、ぺたんって。\nふり向かないであげるの、大変だった。
+@8 back_street night | dim | ore shock | close | think
+被告席と検事席が、\n音もなく入れかわっていた。\nゴンダがいたら、拍手しただろう。
+@9 back_street night | kano cold left date | gal sad right back date
+kano: 立ち聞きして、家の前で張りこんで、\nわたしの友だちまで連れてきて。\nそれ、恋人のすることかな。
+@10 back_street night | ore sad clasp
+ore: 不安だったんだ。\n君が、遠くへ行く気がして。
+@11 back_street night | kano sad clasp date | close
+kano: 不安なら、何をしてもいいの？\nわたしは、こわかったよ。\n好きな人に、ずっと見張られて。
+@12 gloom | ore sad | wide
+一言も、まちがっていなかった。\n正しいことだけで人を埋められるのを、\n俺は初めて知った。
+@13 back_street night | kano sad left date | ore serious right
+ore: ……じゃあ、ひとつだけ。\n昼間、家を出るときに使ってた\nもう一台の電話を、見せてほしい。
+kano: そこまで見てたんだ。\n前髪を切っても、気づかないのにね。
+@14 back_street night | dim | second_phone
+kano: ……これのこと？
+@16 back_street night | kano smile phone date
+kano: 預かりものだよ。お仕事の。\n中には、なんにも入ってない。\nほんとだよ？
+@17 back_street night | kano neutral phone left date | ore serious right
+ore: だったら、見せられるよね。
+@18 back_street night | kano sigh date | close
+kano: 見せたら、次は手帳でしょう。\nその次は、かばん。その次は、押し入れ。\n疑う人には、終わりがないの。
+@19 back_street night | kano tender phone date | close
+kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れないんだね。
+@20 back_street night | kano dark date | face
+kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]
+@21 back_street night | dim | her_shoes
+絆創膏の指が、ひらいた。\n電話は石だたみで一度はねて、\nその上に、新しい靴のかかとが乗った。
+@22 back_street night | ore shock | close tilt
+ore: え……ちょっと、何を――
+@23 black | second_phone smashed | focus
 [wait 0.1] [effect SE_PHONE_CRASH]
-@23 black
+@24 back_street night | dim | second_phone smashed
 [effect SE_LIMQ_BAD] [fade]
-@24 black
-ore: …
-@25 black
-kano: … [music 12]
-…
-@26 black
-kano: …
-@27 black
-ore: …
-@28 black
-kano: …
-@29 black
-kano: …
-@30 black
-ore: …
-@32 black
-…
-@33 black
-kano: …
-@34 black
-kano: …
-@35 black
+@25 back_street night | kano smile clasp date | wide
+kano: はい。\nこれで、疑うものはなくなったよ。
+@26 back_street night | kano cry cover date | close
+kano: ……こんなこと、したくなかった。\n[俺]くんが、させたんだよ。 [music 12]
+@27 back_street night | ore worried | close
+ore: ごめ……いや、でも、さっき。\nこの目で、たしかに。
+@28 back_street night | kano cry left date | ore worried right
+kano: 何を見たの？　あんな遠くから。\n街灯ひとつで。六日も寝てない目で。
+@29 back_street night | kano sad date | face
+kano: 影がふたつ、近くにあった。\nそれだけじゃない？\nくちびるは、見えた？
+@30 swirl | kano shadow left date | otoko shadow right
+見えた、と思う。見えた気がする。\n思い出すたびに、絵は少しずつ、\n目のごみを取る人に似ていった。
+@32 back_street night | kano moved clasp date | close
+kano: 九百七十日のわたしと、\n暗がりの三秒。\nどっちを信じるの？
+ore: 俺は……。
+@33 back_street night | gal serious date | close
+gal: ……ボロくん、それでいいの。\nここで引いたら、その靴、\n一生脱げなくなるよ。
+@34 back_street night | dim | ore closed | close | think
+よくない、と言うはずだった。\n角を曲がる前には、言えたのだ。\nでも、もう、へとへとだった。
+@35 black | ore smile | face
+ore: …………まあ、いいか。
 [fade]
-ore: …
-@36 black
-kano: …
-@37 black
-…
-@38 black
+@36 back_street night | kano neutral left date | ore sad right | wide
+ore: 俺の見まちがいだった。\n疑って、ごめん。もう二度としない。
+@37 back_street night | kano tender date | close
+kano: うん。ゆるしてあげる。\nわたし、[俺]くんのそういうところ、\nいちばん安心するな。
+@38 back_street night | ore moved left | gal away right back date
+ore: ……ありがとう。\nゆるしてくれて、ありがとう。
 [fade]
-@39 black
-kano: …
-@40 black
+@39 back_street night | kano smile wave date
+kano: 忘れ物をしたから、先に帰っててね。\n三階に、ちょっと寄るだけだから。
+@40 back_street night | kano away distant right date
 [effect SE_WALK_W] [fade]
-@41 black
-ore: …
-@42 black
-kano: …
-@43 black
+@41 back_street night | dim | old_sneaker broken
+追いかけようとして、つんのめった。\n右の靴底が、とうとうはがれていた。\nよかった。これで、追わずにすむ。
+@42 back_street night | kano dark distant right date
+kano: おやすみ、[俺]くん。\nきょうは、よく眠れるよ。
+@43 back_street night | pan-up | close
 [wait 0.5] [hide-bar]
-@44 black
+@44 sky night
 [music off fade] [fade]
 -> 800 900

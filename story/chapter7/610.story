@@ -1,3 +1,5 @@
-@1 black
+# A wrong item for Monday: she is puzzled.
+
+@1 back_street night | kano doubt chin date | close
 [wait 0.5]
 -> 620

@@ -1,3 +1,5 @@
-@1 black
+# A wrong item for Tuesday: she pities him.
+
+@1 back_street night | kano wry scratch date | close
 [wait 0.5]
 -> 620

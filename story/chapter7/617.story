@@ -1,14 +1,16 @@
-@1 black
+# He has nothing to show for Wednesday. The narration tells the player where to look.
+
+@1 back_street night | dim | pocket
 [wait 0.5] [music off]
-ore: …
-@2 black
-kano: …
+ore: ……あれ。\nちょっと待って。たしか、ここに。
+@2 back_street night | ore shock | close
+指先にさわったのは、糸くずだった。\n入れなかったものは、出てこない。\nポケットとは、そういうものだ。
 [music 11 fade] [fade]
-@3 black
-…… [effect SE_KAIHI]
-@4 black
+@3 gloom | ore closed | close | think
+水曜日、あと一歩踏みこんでいれば――\nたとえ言いくるめられて終わっても、\n何かひとつは、手に残ったはずだ。 [effect SE_KAIHI]
 [fade]
-…
-@5 black
-ore: …
+@4 back_street night | kano dark clasp date | close
+kano: なんにも持たないで、\nわたしをうそつきって呼んだの？\n……勇気があるんだね。
+@5 back_street night | kano cold left date | ore worried right | wide
+ore: ちがうんだ。あるはずなんだ。\nどこかの俺なら、持ってたはずなんだ。
 -> 609

@@ -1,36 +1,38 @@
-@1 black
+# His new shoes take him to the pub.
+
+@1 sky dusk
 [loading]
 [wait 0.5] [music off fade]
-@2 black
+@2 street dusk | ore neutral walk | wide
 [tap]
-@3 black
+@3 street dusk | ore away | wide | petals ginkgo
 [music 3 fade] [fade]
-@4 black
+@4 izakaya_front dusk
 [tap]
-@5 black
-ore: …
-@6 black
+@5 izakaya_front dusk | ore wry scratch | wide
+ore: ……どこかには着くと思ったけど。\nよりによって、ここか。\n新品のくせに、道を知ってるな。
+@6 izakaya_front dusk | pan-down | close
 [effect SE_SLIDE_DOOR] [fade]
-gal: …
-@7 black
-ore: …
-@8 black
-gal: …
-@9 black
-ore: …
-@10 black
-…
-@11 black
-？？？: ……
-ore: …
-@12 black
-gal: …
-@13 black
-ore: …
-@14 black
-gal: … [effect SE_WALK_W]
-@15 black
-ore: …
-@16 black
+@7 izakaya_front dusk | gal surprised work | close
+gal: すいませーん、まだ準備中で……\n…………つまんない靴。
+@8 izakaya_front dusk | ore smile | close
+ore: 顔より先に、足を見るんだな。\n占ってもらいに来たんだけど。
+@9 izakaya_front dusk | gal evasive crossed work
+gal: 新品は読めないし。\nてか、なんで来んの。\nウチ、あんたをだましてた側だよ。
+@10 izakaya_front dusk | gal surprised left work | ore tender right
+ore: 『あとで驚く』って言ったきりだった。\nやっと、順番がまわってきたんだ。
+[ギャル]は、少しやせていた。\n髪の根もとが、一センチほど黒い。\n一か月ぶんの黒だ。
+@11 izakaya_front dusk | clerk neutral
+店員: どうぞ、行ってください。\nシフトは私が代わります。\nこの町のシフトは、だいたい私です。
+@12 izakaya_front dusk | clerk neutral left | ore doubt right
+ore: さっき、うちに荷物を\n届けてくれましたよね……？
+@13 izakaya_front dusk | gal serious work | close
+gal: ……三十秒待ってて。\nロッカーに、置きっぱのものがある。
+@14 izakaya_front dusk | gal serious casual left | ore surprised right
+ore: その紙袋、ずいぶん大きいな。\n持とうか。
+@15 izakaya_front dusk | gal away casual | wide
+gal: さわんな。これは、まだウチの。\n行くよ。走んないと、気が変わる。 [effect SE_WALK_W]
+ore: 待って、この靴、まだ硬くて……！\n引っぱらないで、フードがのびる！
+@16 downtown dusk | gal serious run casual left | ore fluster run right | wide | speed
 [effect SE_DASH0] [music off fade] [fade]
 -> 701

@@ -1,32 +1,34 @@
-@1 black
+# The white sneakers, and who she is.
+
+@1 bar night | paper_bag
 [wait 0.5] [music 14]
-…
-@2 black
-gal: …
-@3 black
-ore: …
-@4 black
-… [music off fade]
-@5 black
-…
-@6 black
-gal: … [music 12 fade]
-@7 black
-ore: …
-@8 black
-…
-@9 black
-gal: …
-@10 black
-ore: …
-@11 black
-…
-@12 black
-…
-@13 black
-gal: …
-@14 black
-ore: …
-@15 black
-… [effect SE_HOLD2]
+@2 bar night | gift_sneakers
+カウンターに、白いスニーカーが\n並んだ。新品より、きれいだった。\nひもが、片方だけない。
+@3 bar night | lace_strap
+[ギャル]はスマホを出して、\nミント色のストラップをほどいた。\n結び目は、かたくて、時間がかかった。
+@4 bar night | ore surprised | close
+ore: その色……どこかで見たと思ってた。\nそうか。毎日、見ないようにしてた色だ。
+@5 bar night | gal sad cover | face
+[ギャル]が、片手で口もとを隠した。\nマスクみたいに。\n髪の根もとの、一センチの黒。 [music off fade]
+@6 still11
+みぞれの音が、した。
+@7 bar night | gal sad clasp | close
+gal: あの日、十四社めに落ちました。\n靴の会社なのに、靴が折れて。\nもう立てないって、思ってました。 [music 12 fade]
+@8 bar night | ore moved | close
+ore: ……ちゃんと、家に帰れた？
+@9 bar night | gal moved | face
+gal: 帰れました。あったかかった。\n探せば、すぐ見つけられたんです。\nでも、見つけたら、返さなきゃいけない。
+『ウチ』も『じゃん』も消えていた。\n鎧を脱いだ声は、思ったより低くて、\n小さかった。
+@10 bar night | gal cry | close
+gal: だから窓に飾って、毎日見てた。\nそれを、あの子が見つけた。\nふたりを壊したのは、わたしです。
+@11 bar night | ore shock | close tilt
+ore: ちがう。それは――
+@12 bar night | gal closed clasp | wide
+[ギャル]は、ひもを靴の上に置き、\n千円札を二枚、コースターにはさんで、\n面接みたいに、おじぎをした。
+@13 bar night | gal away | wide
+gal: お世話になりました。\n……五円は、はらいません。
+@14 bar_front night | ore angry run | speed
+ore: 待って。……待てってば！
+@15 bar_front night | gal shock left | ore serious right | close tilt
+靴をつかんで、店を飛びだして、\n空いているほうの手で、腕をつかんだ。\n考えるより先だったのは、二度めだ。 [effect SE_HOLD2]
 -> 703

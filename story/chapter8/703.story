@@ -1,82 +1,84 @@
-@1 black
+# That night it was anybody; tonight it is not.
+
+@1 bar_front night | gal away left | ore serious right | wide
 [music 12]
-ore: …
-@2 black
-… [music off fade]
-@3 black
+@2 bar_front night | ore serious | close
+ore: まだ、占ってもらってない。\nそれに、この靴も受け取ってない。
+@3 bar_front night | gal sad clasp
+押し返したスニーカーを、\n[ギャル]は、落とせずに受け取った。\n靴を落とせない子なのだ。 [music off fade]
+@4 bar_front night | gal cry | face
 [tap]
-@4 black
-gal: … [effect SE_SHOCK]
-@5 black
-ore: …
-@6 black
-…
-@7 black
-gal: …
-@8 black
-ore: …
+@5 bar_front night | gal angry fists | close tilt | shock
+gal: やさしくすんな！\nあんた、だれにでもそうじゃん！\n泣いてたら、だれでもいいんじゃん！ [effect SE_SHOCK]
+@6 bar_front night | dim | ore closed | close | think
+同じことを、一か月前にも言われた。\n二十四万歩のあいだ、\nずっと考えていたのは、それだった。
+@7 bar_front night | ore wry scratch
+ore: うん。三月は、だれでもよかった。\n顔も見てない。\nおじさんでも、靴をあげたと思う。
+@8 bar_front night | gal pout | close
+gal: ……そこは否定しろし。
+@9 bar_front night | gal surprised left | ore serious right
+ore: でも、きょうはちがう。\nだれも泣いてないのに、歩いてたら、\n君のいる店に着いた。
+@10 bar_front night | gal evasive | face
 [wait 0.5]
-@9 black
-… [effect SE_HOLD2]
-@10 black
-ore: …
-@11 black
-gal: …
-@12 black
-…
-@13 black
+@11 bar_front night | gal shy left | ore serious right | close
+逃げかけた手首を、にぎりなおす。\n脈が速い。どっちのかは、わからない。 [effect SE_HOLD2]
+@12 bar_front night | ore shy | close
+ore: 推理は、もうこりた。だから聞く。\n俺は、[ギャル]が好きだ。\n君は、俺をどう思ってる？
+@13 bar_front night | gal cry clasp | close
+gal: ……三月から。\n顔も、名前も知らないうちから、\nずっと、好きだよ。ばか。
+@14 bar_front night | ore tender | face
+こんどは、渡せる靴がなかったので、\nかわりに、腕をまわした。
+@15 still16
 [tap]
-@14 black
-ore: … [music 28 fade]
-@15 black
-…
-@16 black
-gal: …
-ore: …
-@17 black
-…
-@18 black
-gal: …
-@19 black
-ore: …
-@20 black
-…
-@21 black
-ore: …
-@22 black
-gal: …
-@23 black
-…
-ore: …
-@24 black
-…
-@25 black
+ore: あの靴がなくても、俺はいつか、\nべつのうそで、あの子を泣かせてた。\n君のせいじゃない。それも俺のぶんだ。 [music 28 fade]
+@16 sky night
+肩のあたりが、じわじわ熱くなる。\n炭火と、たれと、\nかすかに靴クリームの匂いがした。
+@17 bar_front night | gal worried | face
+gal: ……ウチ、予備の靴じゃない？\n片っぽ失くしたから、とかじゃない？
+@18 bar_front night | gal pout left | ore smile right
+ore: 予備で履くには、派手すぎる。
+gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、呼べる。ウケる。
+@19 bar_front night | gal moved cover | close
+ちっともウケていない顔で、\n[ギャル]は三回、はなをすすった。
+@20 bar_front night | ore tender wave
+ore: やっぱり、その靴、もらうよ。\nそれで、これ。
+@21 bar_front night | five_yen
+昼の買い物の、おつりに混ざっていた。\nはらえなかった人がいるから、\nこんどは、その場ではらう。
+@22 bar_front night | gal surprised clasp | close
+gal: 五円……。\n意味、わかって渡してる？\n返品きかないよ、これ。
+@23 bar_front night | ore smile | close
+ore: どこにも行かない、って意味だろ。\n行くときは、連れていく。
+@24 bar_front night | gift_sneakers
+[ギャル]は、ほどいたひもを見て、\nそれは靴にもどして、\n五円玉だけを、かたく握った。
+@25 bar_front night | gal laugh left | ore shock right
+ore: ……あ、お会計。俺のぶん、まだだ。
+@26 bar_front night | master moved cover | peek
+ふり返ると、扉の小窓にマスターがいた。\n何も見ていない顔で、\nハンカチを目に当てていた。
+@27 bar_front night | pan-up | close
 [fade]
-@26 black
-gal: …
-@27 black
-ore: …
-@28 black
+@28 bar_front night | ore tender | close
+ore: いい店だな。ミルフェリア。
+@29 bar_front night | gal grin point
+gal: あ。初めてちゃんと言えたじゃん。\nずっとケーキ屋だと思ってたくせに。
+@30 sky night
 [fade]
-@29 black
-…
-@30 black
+@31 street night | gal shy walk left | ore smile walk right | wide
+帰り道は、遠まわりをした。\nどちらが言いだしたのでもなく、\nふたりとも、曲がるべき角を見送った。
+@32 park night | gal away left | ore away right | wide
 [tap]
-@31 black
-ore: …
-gal: …
-@32 black
-…
-@33 black
-ore: …
-@34 black
-gal: …
-@35 black
-…
-@36 black
-ore: …
-@37 black
+@33 park night | gal think chin
+gal: ……でもさ、千は重いわ。\nウチ、数えんの苦手だし。\n途中で絶対わかんなくなる。
+ore: じゃあ、いくつまでなら数えられる？
+@34 park night | gal wink peace | close
+gal: 一。毎朝、一日めからやんの。\n毎日が初日で、毎日が祝日。\n名づけて、ギャルフェリア。
+@35 park night | gal laugh left | ore laugh right
+ore: 先生が聞いたら、卒倒するな。\nラテン語が半分しか残ってない。
+笑ったら、胸の古い場所が少し痛んだ。\n痛い、と言ったら、知ってる、と言われた。
+@36 park night | gal tender left | ore tender right | close
+ore: 急がないで、行こう。\n靴も俺も、まだ硬いから。
+一日めは、あと二時間ある。\n歩幅は、合わせなくても合っていた。
+@37 residential night | gal away distant x=-55 | ore away distant x=55
 [tap]
-@38 black
+@38 sky night | petals ginkgo
 [fade]
 -> 704

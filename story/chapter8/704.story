@@ -1,111 +1,112 @@
+# Ending 2: in spring a stray message comes again, and he asks.
 !ending 2
 
-@1 black
+@1 sky morning | petals blossom
 [loading]
 [wait 0.5] [music 28]
-@2 black
+@2 residential morning | petals blossom
 [tap]
-@3 black
 [music off fade]
-@4 black
+@3 ore_room morning | ore closed home | close | eyelids
 [tap]
-@5 black
+@4 ore_room morning | gal smile fists home | wide
 [effect SE_COOK1]
-@6 black
+@5 ore_room morning | gal serious fists home | close tilt | speed
 [effect SE_COOK2]
 [effect SE_COOK3] [fade]
-@7 black
+@6 ore_room morning | ore doubt home | face
 [tap]
-@8 black
-…
-@9 black
-？？？: …… [effect SE_DON2] [shake 3 0.5]
-@10 black
+@7 burst | gal shock shrug home | tilt
+四月。道路工事の夢を見て、目が覚めた。\n工事は、うちの台所でやっていた。\nフライパンから、火柱が立っている。
+@8 residential morning | ooya angry fists | tilt-left
+隣人: あらあら、まあまあ！\n朝から何を解体してるの！ [effect SE_DON2] [shake 3 0.5]
+@9 burst | ore shock home | face tilt | focus
 [wait 0.3] [effect SE_BINTA]
-@11 black
-gal: … [effect SE_DON1]
+@10 ore_room morning | gal fluster wave home
+gal: よし消えた！\n……あ、ごめん。ふきん振ったら、\nついでに[俺]も消しちゃった。 [effect SE_DON1]
+@11 ore_room morning | ore sigh scratch home | close
 [tap]
-@12 black
-… [music 1]
-@13 black
-ore: …
-@14 black
-…
-@15 black
-…
-@16 black
-gal: …
-@17 black
-… [effect SE_DASH0]
-ore: …
-@18 black
-…
-@19 black
-…
-@20 black
-gal: …
-@21 black
-…
-@22 black
-ore: …
-…
-@23 black
-…
-@24 black
+@12 ore_room morning | gal laugh left home | ore wry right home | wide
+左のほおが熱い。\nこれが、俺の一日めの朝だ。\n通算で何回めの一日めかは、知らない。 [music 1]
+@13 ore_room morning | ore doubt point home
+ore: おはよう。今朝は早いな。\n……この、黒い靴底みたいなのは？
+@14 ore_room morning | gal pout hip home
+gal: 目玉焼き。始発で来て作ってやったのに。\n本底なら、もっとうまく焼くし。
+@15 workshop day | gal serious work fists | flashback
+[ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社めで、受かったのだ。
+@16 ore_room morning | blade
+兄貴とは、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
+@17 ore_room morning | gal shock run home | wide | speed
+gal: って、八時！？　やば、工場長に\nなめされる！　着がえ、着がえ！ [effect SE_DASH0]
+@18 ore_room morning | pan-right
+部屋は、すっかり侵略された。\n洗面所には知らない瓶が十一本。\n本棚には、木型がささっている。
+@19 street day | ore serious date walk | wide | petals blossom
+俺のほうは、地図の会社に入った。\n町を歩いて、変わったところを\n見つける仕事だ。修業は積んである。
+@20 ore_room morning | gal angry point left home | ore angry fists right home | flashback
+けんかは、週に二回する。\nだいたい俺が負けるが、\n不戦敗だけは、なくなった。
+@21 ore_room morning | ore cry drink home | close
+ore: ……かたい。にがい。\nあと、殻が入ってる。
+@22 ore_room morning | gal grin casual point | close
+gal: 正直でよろしい！　全部食え！
+言いたいことを言っても、\n世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
+@23 genkan morning his | gift_sneakers
+玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
+@24 genkan morning his | new_shoes single
+その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、油を入れている。
 [fade]
-@25 black
-gal: …
-@26 black
+@25 genkan morning his
+皿を洗っていると、\n呼び鈴が、開廷の木づちみたいに鳴った。
+@26 genkan morning his open | gonda serious
 [tap]
-@27 black
-…
-@28 black
-？？？: ……
-ore: …
-@29 black
-？？？: ……
-@30 black
-？？？: ……
-@31 black
-？？？: ……
-@32 black
-…
-@33 black
-…
-gal: …
-@34 black
-…
-@35 black
-…
-@36 black
-ore: …
-@37 black
+ゴンダだ。大学院に進んで、\nますます裁判官に似てきた。\n受かる気配は、まだない。
+@27 genkan morning his open | gonda doubt point | close
+ゴンダ: 借りていた本を返しに来た。\n……なんだ、その顔の手形は。\n事件か。事故か。のろけか。
+@28 genkan morning his | ore shy scratch home | close
+ore: 三つめ。
+@29 burst | gonda angry point | tilt
+ゴンダ: 被告人両名、幸福の現行犯。\n判決、有罪。無期。\n情状酌量の余地は、まったくない。
+@30 station_front day | kano smile healed walk | wide | flashback
+ゴンダ: ……それとな。駅で、あの人に会った。\n元気そうだったぞ。\n絆創膏は、もうしてなかった。
+@31 genkan morning his open | gonda tender
+ゴンダ: 『あくびは減りましたか』だと。\n増えた、と証言しておいた。\n笑ってたよ。以上。閉廷。
+@32 genkan morning his | ore tender home | close
+よかった、と思った。\nちゃんとそう思えるか、点検してみたが、\nどこも当たらなかった。
+@33 genkan morning his open | gonda shock left | gal laugh casual run right | speed
+gal: ゴンダじゃま！　行ってきまーす！\n今夜、そっち寄るから！
+@34 genkan morning his open
+台風が、裁判官を巻きこんで去った。\n階段を二段とばしで下りる音。
+@35 ore_room morning | ore smile drink home
+俺はきょう、遅番だ。\nコーヒーをいれて、窓を少し開ける。
+きのうは一日じゅう、坂の測量だった。\nふくらはぎが、気持ちよく痛い。
+@36 ore_room morning | ore closed drink home | close | petals blossom
+ore: ……平和だなあ。\nなんにも起きないって、いいなあ。
+@37 ore_room morning | phone
 [effect SE_ZAVO2]
-@38 black
-…
-@39 black
+@38 ore_room morning | ore neutral phone home | close
+[ギャル]からだ。\n忘れ物かな。どれどれ。
 [tap]
-gal: …
-@40 black
-… [music off fade]
-@41 black
-…
-@42 black
-ore: … [music 23]
-@43 black
-…
-@44 black
-gal: …
-…
-@45 black
-…
-@46 black
-ore: … [music 1]
-@47 black
-…
-@48 black
-gal: …
-@49 black
-…
-@50 black
-……
+@39 sparkle | gal wink casual phone
+gal: 『きのうは楽しかった〜\nまた同じ場所でね』
+@40 ore_room morning | dim | ore shock phone home | close tilt
+きのうは、楽しかったらしい。\n俺はきのう、十時間、坂にいた。 [music off fade]
+@41 black | ore shock home | face
+ore: …………。\n知ってる。この朝、俺、知ってるぞ。
+@42 swirl | ore worried chin home | close
+同じ場所って、どこだ。だれとだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
+@43 ore_room morning | pocket | think
+椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
+@44 ore_room morning | ore serious walk home | wide
+俺は立ちあがり、\nパーカーの前を、素通りして、\n窓を全開にした。
+@45 sky morning | ore angry fists home | close | focus
+ore: [ギャル]ーっ！\nきのう、だれと、どこにいたのーっ！？
+@46 residential morning | gal surprised casual phone | wide
+gal: はあ！？　……あ、送りまちがえた！\nばあちゃんとカラオケーっ！
+@47 residential morning | gal laugh casual wave | petals blossom
+gal: 写真も送るーっ！　てか次、\n[俺]も来いってーっ！\n妬いた！？　ねえ、いま妬いた！？ [music 1]
+@48 sky morning | ore laugh wave home | close | petals blossom
+ore: 妬いたーっ！
+となりの壁が、また鳴った。\n写真の中では、金髪のおばあさんが\n孫とおなじ角度でピースしていた。
+@49 ore_room morning | ore tender phone home | close
+前は、六日かかった。\n今回は、四秒だった。
+@50 residential morning | gal wink casual peace | close | petals blossom
+さて、靴を履こう。\n平日で、祝日で、きょうが一日め。\nギャルフェリアは、本日も晴れだ。

@@ -1,6 +1,7 @@
 #include "platform/display/Artwork.h"
 
 #include "platform/display/DisplayList.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ void NineSlice::emit(DisplayList& list, const DrawState& state) const {
         list.items.push_back({this, i, Slice{{request_, false, source_}, piece}, box, state});
     }
 }
+
+Picture::Picture(Stage& stage, std::string line) : Picture(stage, std::move(line), stage.pictureArea()) {}
 
 void Picture::emit(DisplayList& list, const DrawState& state) const {
     if (!line_.empty()) list.items.push_back({this, 0, Art{line_, true, box_}, box_, state});

@@ -66,8 +66,9 @@ private:
 // frame: tell Stage::preparePictures what is coming.
 class Picture : public Node {
 public:
-    explicit Picture(Stage& stage, std::string line = {}, Rect box = kBleedRect)
-        : Node(stage), line_(std::move(line)), box_(box) {}
+    // Covers the screen.
+    explicit Picture(Stage& stage, std::string line = {});
+    Picture(Stage& stage, std::string line, Rect box) : Node(stage), line_(std::move(line)), box_(box) {}
 
     const std::string& line() const { return line_; }
     void setLine(std::string line) { line_ = std::move(line); }

@@ -24,7 +24,10 @@ const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params
     if (const auto found = specs_.find({symbol, params}); found != specs_.end()) return found->second;
     if (depth_ > kMaxNesting) throw ContentError("clips/" + symbol + ".yaml: clips nest without end");
     const std::unique_ptr<int, void (*)(int*)> nesting(&++depth_, [](int* depth) { --*depth; });
-    return specs_[{symbol, params}] = readClip(*this, symbol, params);
+    ClipSpec spec = readClip(*this, symbol, params);
+    // Parsed YAML takes a hundred times the room of its text.
+    if (depth_ == 1) std::erase_if(files_, [](const auto& file) { return file.first != kStylesFile; });
+    return specs_[{symbol, params}] = std::move(spec);
 }
 
 std::vector<std::string> ClipLibrary::list() const {

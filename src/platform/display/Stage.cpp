@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr double kShakeMargin = 6;
+
 Rect areaShownOn(double screenWidth, double screenHeight) {
     const double scale = std::min(screenWidth / kStageRect.width, screenHeight / kStageRect.height);
     const double width = screenWidth / scale;
@@ -32,6 +34,10 @@ Stage::Stage(const std::filesystem::path& assets, int screenWidth, int screenHei
 
 Stage::~Stage() {
     clear();
+}
+
+Rect Stage::pictureArea() const {
+    return visibleArea_.grown(kShakeMargin).rounded().intersected(kBleedRect);
 }
 
 void Stage::tick() {
@@ -83,7 +89,7 @@ DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo) const {
     DrawState unseen = whole;
     unseen.alpha = 0;
     for (const auto& line : comingPictures_) {
-        list.items.push_back({nullptr, 0, Art{line, true, kBleedRect}, kBleedRect, unseen});
+        list.items.push_back({nullptr, 0, Art{line, true, pictureArea()}, pictureArea(), unseen});
     }
     return list;
 }

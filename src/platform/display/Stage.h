@@ -23,6 +23,8 @@ public:
     const DrawingLibrary& drawings() const { return *drawings_; }
     // What the screen shows, in stage coordinates.
     const Rect& visibleArea() const { return visibleArea_; }
+    // As much of a picture as that takes, with a margin for shaking it.
+    Rect pictureArea() const;
 
     // Called in each tick, after timelines and frame scripts.
     Connection onFrame(std::function<void()> listener) {

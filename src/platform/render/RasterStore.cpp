@@ -7,9 +7,9 @@ namespace {
 
 // Bytes on a screen of the stage's own size.
 constexpr double kMiB = 1 << 20;
-constexpr double kPictureBudget = 17 * kMiB;
-constexpr double kDrawingBudget = 16 * kMiB;
-constexpr double kAnticipationBudget = 13 * kMiB;
+constexpr double kPictureBudget = 8 * kMiB;
+constexpr double kDrawingBudget = 12 * kMiB;
+constexpr double kAnticipationBudget = 9 * kMiB;
 constexpr double kLineBudget = 2 * kMiB;
 
 std::optional<ArtJob> jobOf(const DisplayItem& item) {

@@ -48,7 +48,7 @@ Options readOptions(int argc, char** argv) {
 void printList(const DrawingLibrary& library) {
     for (const char* folder : {"places", "cast", "props", "filters", "stills"}) {
         for (const auto& name : library.list(folder)) {
-            std::cout << name << "  " << library.get(name).attribute("data-options") << '\n';
+            std::cout << name << "  " << library.load(name)->attribute("data-options") << '\n';
         }
     }
 }

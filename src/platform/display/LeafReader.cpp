@@ -82,11 +82,7 @@ std::string defineDrawing(const Field& markup, const Field& box) {
     const std::string source = "<svg viewBox=\"" + viewBox + "\">" + markup.string() + "</svg>";
     const std::string name =
         "clips/" + markup.source().symbol + "#" + std::to_string(std::hash<std::string>{}(source));
-    try {
-        markup.source().library.drawings().define(name, source);
-    } catch (const ContentError& error) {
-        markup.fail(error.what());
-    }
+    markup.source().library.drawings().define(name, source);
     return name;
 }
 

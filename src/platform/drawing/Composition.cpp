@@ -122,7 +122,7 @@ SvgDocument composePicture(const DrawingLibrary& library, const std::string& lin
     SvgWriter writer(library);
     Palette light; // what the place lends to all that stands in it
     for (const Layer& layer : shot.layers) {
-        const Variant variant(*layer.drawing, layer.tags, light);
+        const Variant variant(layer.drawing, layer.tags, light);
         Grading grading = layer.role == Role::Filter ? Grading{} : mood;
         if (layer.role == Role::Backdrop) {
             for (const char* key : {"tint", "rim"}) {

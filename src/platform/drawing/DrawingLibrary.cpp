@@ -13,30 +13,29 @@ namespace {
 Variant variantOf(const DrawingLibrary& library, const std::string& request) {
     const auto words = split(request);
     if (words.empty()) throw ContentError("a drawing needs a name");
-    return {library.get(words.front()), {words.begin() + 1, words.end()}};
+    return {library.load(words.front()), {words.begin() + 1, words.end()}};
 }
 
 } // namespace
 
 DrawingLibrary::DrawingLibrary(std::filesystem::path assets) : root_(std::move(assets)) {}
 
-DrawingLibrary::~DrawingLibrary() = default;
-
 bool DrawingLibrary::has(const std::string& name) const {
     return std::filesystem::exists(root_ / (name + ".svg"));
 }
 
-const Drawing& DrawingLibrary::get(const std::string& name) const {
-    const std::lock_guard lock(mutex_);
-    auto& drawing = drawings_[name];
-    if (!drawing) drawing = std::make_unique<Drawing>(name, readText(root_ / (name + ".svg")));
-    return *drawing;
+std::shared_ptr<const Drawing> DrawingLibrary::load(const std::string& name) const {
+    std::unique_lock lock(mutex_);
+    if (const auto found = defined_.find(name); found != defined_.end()) {
+        return std::make_shared<Drawing>(name, found->second);
+    }
+    lock.unlock();
+    return std::make_shared<Drawing>(name, readText(root_ / (name + ".svg")));
 }
 
 void DrawingLibrary::define(const std::string& name, const std::string& source) {
     const std::lock_guard lock(mutex_);
-    auto& drawing = drawings_[name];
-    if (!drawing) drawing = std::make_unique<Drawing>(name, source);
+    defined_.try_emplace(name, source);
 }
 
 std::vector<std::string> DrawingLibrary::list(const std::string& folder) const {

@@ -19,16 +19,16 @@ struct SvgDocument {
     Rect viewBox;
 };
 
-// The drawings under the assets folder (docs/drawing.md), each read once, when first asked for. Any thread
-// may use it. Whatever is missing or malformed throws ContentError.
+// The drawings under the assets folder (docs/drawing.md). Parsing one is quick and keeping it costs memory,
+// so each is read afresh when asked for. Any thread may use it. Whatever is missing or malformed throws
+// ContentError.
 class DrawingLibrary {
 public:
     explicit DrawingLibrary(std::filesystem::path assets);
-    ~DrawingLibrary();
 
     const std::filesystem::path& root() const { return root_; }
     bool has(const std::string& name) const;
-    const Drawing& get(const std::string& name) const;
+    std::shared_ptr<const Drawing> load(const std::string& name) const;
     // Adds a drawing that has no file of its own, unless the name is taken.
     void define(const std::string& name, const std::string& source);
     // The names of the drawings that lie directly in a folder, sorted.
@@ -41,7 +41,7 @@ public:
 private:
     std::filesystem::path root_;
     mutable std::mutex mutex_;
-    mutable std::map<std::string, std::unique_ptr<Drawing>> drawings_;
+    std::map<std::string, std::string> defined_;
 };
 
 } // namespace platform

@@ -65,9 +65,9 @@ Layer findLayer(const DrawingLibrary& library, const std::string& name) {
                                                                    {"stills/", Backdrop}};
     for (const auto& [folder, role] : kFolders) {
         if (name.find('/') != std::string::npos || !library.has(folder + name)) continue;
-        const Drawing& drawing = library.get(folder + name);
-        const bool anchored = role == Prop && drawing.attribute("data-anchor") == "cast";
-        return {.drawing = &drawing, .role = anchored ? Furniture : role};
+        const auto drawing = library.load(folder + name);
+        const bool anchored = role == Prop && drawing->attribute("data-anchor") == "cast";
+        return {.drawing = drawing, .role = anchored ? Furniture : role};
     }
     throw ContentError("there is no drawing \"" + name + "\"");
 }

@@ -21,7 +21,7 @@ struct Layer {
     enum class Role { Backdrop, Figure, Furniture, Prop, Filter };
     enum class Depth { Front, Back, Distant };
 
-    const Drawing* drawing = nullptr;
+    std::shared_ptr<const Drawing> drawing;
     Role role = Role::Backdrop;
     std::vector<std::string> tags;
     double side = 0; // -1 is `left`, 1 is `right`

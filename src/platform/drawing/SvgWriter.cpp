@@ -43,31 +43,32 @@ bool isPaint(std::string_view attribute) {
 
 } // namespace
 
-Variant::Variant(const Drawing& source, const std::vector<std::string>& words, Palette inherited)
-    : drawing(source), palette(std::move(inherited)) {
+Variant::Variant(std::shared_ptr<const Drawing> source, const std::vector<std::string>& words,
+                 Palette inherited)
+    : drawing(std::move(source)), palette(std::move(inherited)) {
     std::vector<std::string> asked;
     Palette overrides;
     for (const auto& word : words) {
         if (const auto equals = word.find('='); equals != std::string::npos) {
             overrides[word.substr(0, equals)] = word.substr(equals + 1);
-        } else if (drawing.offers(word)) {
+        } else if (drawing->offers(word)) {
             asked.push_back(word);
         } else {
-            fail(drawing, "no option \"" + word + "\"");
+            fail(*drawing, "no option \"" + word + "\"");
         }
     }
-    tags = drawing.activeTags(asked, {});
+    tags = drawing->activeTags(asked, {});
     readPalettes(overrides);
 }
 
-Variant::Variant(const Drawing& part, pugi::xml_node group, const Variant& owner)
-    : drawing(part),
-      tags(part.activeTags(split(owner.resolve(group.attribute("data-tags").value())), owner.tags)),
+Variant::Variant(std::shared_ptr<const Drawing> part, pugi::xml_node group, const Variant& owner)
+    : drawing(std::move(part)),
+      tags(drawing->activeTags(split(owner.resolve(group.attribute("data-tags").value())), owner.tags)),
       palette(owner.palette) {
     Palette overrides;
     for (const std::string_view entry : split(group.attribute("data-palette").value(), ";")) {
         const auto colon = entry.find(':');
-        if (colon == std::string::npos) fail(owner.drawing, "bad data-palette entry " + std::string(entry));
+        if (colon == std::string::npos) fail(*owner.drawing, "bad data-palette entry " + std::string(entry));
         overrides[std::string(trimmed(entry.substr(0, colon)))] =
             owner.resolve(std::string(trimmed(entry.substr(colon + 1))));
     }
@@ -76,7 +77,7 @@ Variant::Variant(const Drawing& part, pugi::xml_node group, const Variant& owner
 
 void Variant::readPalettes(const Palette& overrides) {
     for (const auto& [name, value] : overrides) palette[name] = value;
-    for (const auto node : drawing.root().children("palette")) {
+    for (const auto node : drawing->root().children("palette")) {
         if (!keeps(node)) continue;
         for (const auto entry : node.attributes()) {
             const std::string name = entry.name();
@@ -100,22 +101,22 @@ std::string Variant::resolve(std::string value) const {
     for (auto start = value.rfind(kOpening); start != std::string::npos;
          start = value.rfind(kOpening, start)) {
         const auto end = value.find(')', start);
-        if (end == std::string::npos) fail(drawing, "unclosed " + value.substr(start));
+        if (end == std::string::npos) fail(*drawing, "unclosed " + value.substr(start));
         const std::string inside = value.substr(start + kOpening.size(), end - start - kOpening.size());
         const auto comma = inside.find(',');
         const auto found = palette.find(inside.substr(0, comma));
         if (found == palette.end() && comma == std::string::npos)
-            fail(drawing, "undefined var(--" + inside + ")");
+            fail(*drawing, "undefined var(--" + inside + ")");
         value.replace(
             start, end - start + 1,
             found != palette.end() ? found->second : std::string(trimmed(inside.substr(comma + 1))));
     }
-    return calculate(drawing, std::move(value));
+    return calculate(*drawing, std::move(value));
 }
 
 Rect Variant::viewBox() const {
-    const auto words = split(resolve(drawing.attribute("viewBox")), " ,");
-    if (words.size() != 4) fail(drawing, "the root needs a viewBox");
+    const auto words = split(resolve(drawing->attribute("viewBox")), " ,");
+    if (words.size() != 4) fail(*drawing, "the root needs a viewBox");
     const auto at = [&](int i) { return parseNumber(words[i]).value_or(0); };
     return {at(0), at(1), at(2), at(3)};
 }
@@ -134,12 +135,12 @@ SvgDocument SvgWriter::finish(const Rect& box) const {
 }
 
 void SvgWriter::writeDrawing(const Variant& variant, const Grading& grading, int depth) {
-    if (depth > kMaxPartDepth) fail(variant.drawing, "parts nest without end");
+    if (depth > kMaxPartDepth) fail(*variant.drawing, "parts nest without end");
     const Scope scope{variant, "d" + std::to_string(instances_++) + "-", grading, depth};
     body_ += "<g";
-    writeAttributes(variant.drawing.root(), scope);
+    writeAttributes(variant.drawing->root(), scope);
     body_ += '>';
-    writeChildren(variant.drawing.root(), scope);
+    writeChildren(variant.drawing->root(), scope);
     body_ += "</g>";
 }
 
@@ -160,14 +161,16 @@ void SvgWriter::writeElement(pugi::xml_node element, const Scope& outer) {
     if (name == "mask") scope.grading = {}; // a mask's colours are coverage
     if (const auto attribute = element.attribute("data-tint")) {
         const auto tint = Color::parse(scope.variant.resolve(attribute.value()));
-        if (!tint) fail(scope.variant.drawing, std::string("bad data-tint ") + attribute.value());
+        if (!tint) fail(*scope.variant.drawing, std::string("bad data-tint ") + attribute.value());
         scope.grading.tint = scope.grading.tint * *tint;
     }
     body_ += '<' + name;
     writeAttributes(element, scope);
     body_ += '>';
     if (const auto part = element.attribute("data-drawing")) {
-        const Drawing& drawing = library_.get(scope.variant.resolve(part.value()));
+        const std::string partName = scope.variant.resolve(part.value());
+        auto& drawing = parts_[partName];
+        if (!drawing) drawing = library_.load(partName);
         writeDrawing(Variant(drawing, element, scope.variant), scope.grading, scope.depth + 1);
     }
     writeChildren(element, scope);

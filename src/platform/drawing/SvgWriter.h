@@ -12,16 +12,17 @@ namespace platform {
 // A drawing with everything chosen that its switches and variables depend on.
 struct Variant {
     // Throws for a tag that the drawing does not offer. A word with "=" in it sets a palette entry.
-    Variant(const Drawing& drawing, const std::vector<std::string>& words, Palette inherited = {});
+    Variant(std::shared_ptr<const Drawing> drawing, const std::vector<std::string>& words,
+            Palette inherited = {});
     // The part that `group` places inside `owner`.
-    Variant(const Drawing& part, pugi::xml_node group, const Variant& owner);
+    Variant(std::shared_ptr<const Drawing> part, pugi::xml_node group, const Variant& owner);
 
     bool keeps(pugi::xml_node node) const;
     // Replaces each var(--name) in an attribute's value.
     std::string resolve(std::string value) const;
     Rect viewBox() const;
 
-    const Drawing& drawing;
+    std::shared_ptr<const Drawing> drawing;
     Tags tags;
     Palette palette;
 
@@ -51,6 +52,7 @@ private:
     void writeAttributes(pugi::xml_node element, const Scope& scope);
 
     const DrawingLibrary& library_;
+    std::map<std::string, std::shared_ptr<const Drawing>> parts_;
     std::string body_;
     int instances_ = 0;
 };

@@ -1,24 +1,24 @@
-@1 black
+@1 restaurant day
 [loading]
 [wait 0.5] [music off]
-@2 black
+@2 | kano date smile left | ore smile right | dinner_table
 [music 6] [fade]
-@3 black
-……
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-……
-@8 black
-ore: ……
-@9 black
-kano: ……
-@10 black
-ore: ……
-@11 black
-kano: ……
-@12 black
-ore: …… [music off fade]
+@3 | omurice
+皿が置かれると、パセリがこっちへ来て、\nピクルスがあっちへ行く。\nどちらも、何も言わない。長年の貿易だ。
+@4 | ore closed point | dinner_table
+ore: えー、オムライスの語源の話を\nしてもいいかね。もうしているが。
+@5 | kano date serious chin | dinner_table
+kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包んだ気がするんだが。
+@6 | kano date laugh cover left | ore laugh right | dinner_table
+先生のまねは、彼女のほうがうまい。\nふたりで水を噴きそうになって、\n隣の席に、そろって頭を下げた。
+@8 | ore smile | close
+ore: あー、苦しい。\nこんなに笑ったの、いつ以来だろう。
+@9 | kano date tender | close
+kano: 七十六日ぶり。\n部長が万歩計を川に落として、\n拾いにいく歩数を惜しがった日。
+@10 | kano date smile left | ore tender right | dinner_table
+ore: そんなに空いてたのか。\n……ケチャップ、ついてるよ。右。
+@11 | kano date shy scratch | close
+kano: とってあるの。あとで食べるぶん。\n……なあに？　きょうは、よく目が合うね。
+@12 | ore serious | close
+ore: うん。……あのさ。\nいまなら、言える気がするんだけど。 [music off fade]
 -> 408

@@ -1,29 +1,29 @@
-@1 black
+@1 restaurant day | kano date neutral left | ore serious right | dinner_table
 [wait 0.5] [music off]
-@2 black
-ore: …… [music 9]
-@3 black
-ore: ……
-@4 black
-kano: ……
-@5 black
-kano: ……
-@6 black
-ore: ……
-@7 black
-kano: ……
-@8 black
+@2 | dim | item_memo
+ore: 二月に、もらったろ。\nあの……あの、く……。 [music 9]
+@3 | ore evasive | close
+ore: く……クッキー。\nいっしょに入ってたやつ。\nあれ、おいしかったなあって。
+@4 | kano date sad | close
+kano: …………。\nうん。焦げてたけどね。\nそれで、おしまい？　……そっか。
+@5 | kano date tender chin | dinner_table
+kano: わたしね、記念日より、\nきょうみたいな、なんでもない日が好き。\nなくさないように、番号をつけてるの。
+@6 | kano date closed left | ore doubt right | dinner_table
+ore: いまナプキンに書いた、それ？\n969と……99。\nなんで、ふたつあるの。
+@7 | kano date wry clasp | close
+kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、ないしょ。
+@8 | kano date tender | face
 [tap]
-@9 black
-……
-@10 black
-……
-@12 black
+@9 | omurice
+俺の原稿は、一行めの途中で\nクッキーになってしまった。\n彼女は、たっぷり五秒、待ってくれたのに。
+@10 | ore serious | close
+もう一度だ。皿が空になったら言おう。\n俺は残りの三口を、\n九口に分けて食べはじめた。
+@12 | kano date surprised phone | dinner_table
 [tap]
-@13 black
-kano: …… [music 11 fade]
-@15 black
-……
-@16 black
-ore: ……
+@13 | kano date evasive clasp | close
+kano: あっ、十二時四十分……。\nごめん、ちょっと手を洗ってくるね。\nすぐだから、座ってて。 [music 11 fade]
+@15 | kano date away distant
+時間を見てから洗う手が、あるらしい。\n彼女は、かばんを丸ごと抱えて出ていった。
+@16 | ore wry wave | dinner_table
+ore: ごゆっくり。\n……お手洗い、逆だけどな。
 -> 409

@@ -1,15 +1,15 @@
-@1 black
+@1 restaurant day | ore worried phone | dinner_table
 [wait 0.5] [music 11]
-gal> …
+gal> どう？　楽しんでる？
 [thread-list] [phone-open]
-……
-……
+十五分たった。\n向かいのオムライスは半分のまま、\nつやを失いつつある。
+手は二本しかない。\n一本に七分半かけている計算になる。
 [thread gal]
-ore>gal … [wait 0.5]
+ore>gal 楽しかった。十五分前に、本人が消えるまでは [wait 0.5]
 [wait 3] [read gal]
-gal> … [wait 3]
-gal> …
+gal> あー　その時間なら大丈夫なやつ [wait 3]
+gal> たぶん　知らんけど　てかボロくんは平気？
 [question 2]
-* … [kano +0] [gal +0] -> 410
-* … [kano +0] [gal +0] -> 424
-* … [kano +0] [gal +0] -> 425
+* もう相談は\nいいや [gal -2] -> 410
+* 正直、\nこわい [gal +4] -> 424
+* そっちは昼、\n食べた？ [gal +9] -> 425

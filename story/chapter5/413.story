@@ -1,29 +1,29 @@
-@1 black
+@1 cinema lit screen
 [loading]
 [wait 0.5] [effect SE_BUZZER] [music off]
 [fade]
-@2 black
+@2 cinema film screen
 [music 18 fade]
-@3 black
+@3 | film
 [tap]
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-ore: ……
-@7 black
-ore: ……
-@8 black
-kano: ……
-@9 black
-kano: ……
-@10 black
-ore: ……
-@11 black
-kano: ……
-@12 black
-ore: ……
-@13 black
-kano: ……
+@4 cinema film audience | kano date neutral left | ore doubt right | cinema_seats
+ore: ……なあ。犯人、うしろにいるよな。\n始まってから、ずっと。
+@5 | kano date smile cover | close
+kano: しーっ。\nいるよ。もう四十分、いる。
+@6 cinema film | film
+ore: いま、紅茶のおかわり注いだぞ。\n探偵、「ありがとう」って言ったぞ。
+@7 cinema film audience | ore wry | close
+ore: いくらなんでも、無理があるよ。\nあんなに気づかない人、いないって。
+@8 | kano date neutral | close
+kano: 気づいてるんだよ、あの人。\n最初から、ぜんぶ。
+@9 | kano date sad left | ore surprised right | cinema_seats
+kano: でも、ふり向いたら事件が終わっちゃう。\n終わったら、もう誰も\n紅茶をいれてくれないでしょ。
+@10 | ore think | close
+ore: ……じゃあ、犯人のほうは？\nさっさと逃げればいいのに。
+@11 cinema film | film scale=1.3 x=-110
+kano: さっきから、わざと物を落としてるの。\n手袋と、切符と、ボタン。これで七つめ。
+@12 cinema film audience | kano date sad left | ore worried right | cinema_seats
+ore: なんで、そんなこと。\nつかまっちゃうだろ。
+@13 | kano date tender | face
+kano: ……ずっと、\nふり向いてほしいんだよ。
 -> 414

@@ -1,29 +1,29 @@
-@1 black
+@1 cinema film audience | kano date neutral left | ore think right | cinema_seats
 [wait 0.5] [music 18]
-@2 black
-ore: ……
-@4 black
+@2 | kano date surprised left | ore doubt right | cinema_seats
+ore: ……いま、どこかで\nブーッて鳴らなかった？
+@4 | kano date evasive | face
 [wait 0.5]
-@5 black
-kano: ……
-@6 black
+@5 | kano date wry clasp left | ore neutral right | cinema_seats
+kano: おなかかな。……のど、かわいちゃった。\n飲み物、買ってくるね。\nスマホ、席に置いとくから見てて。
+@6 | kano date away left | ore worried right | cinema_seats
 [tap]
 [fade]
-@7 black
+@7 cinema film | film
 [tap]
 [fade]
-@8 black
+@8 cinema film audience | ore worried right | cinema_seats
 [tap]
-ore: ……
-……
-@9 black
-……
-@10 black
-ore: ……
-@11 black
-……
-@12 black
-……
+ore: ……十分。\n売店、扉のすぐ外だったよな。
+スマホは置いて、かばんは持っていった。\nふつうは、逆じゃないだろうか。
+@9 cinema film screen
+スクリーンでは犯人が、\n八つめの落とし物をしている。\n探偵は、それをまたいだ。
+@10 cinema film audience | ore sigh cover | close
+ore: ふぁ……。\nまずい。こんなときに。
+@11 | ore closed right | cinema_seats | think
+日曜から、まともに寝たのはひと晩だけ。\n暗くて、暖かくて、椅子はやわらかい。\n目を閉じれば、誓いは守れる。
+@12 | ore serious | close
+立てば、たぶん何かを見る。\n通路側の席は空いていて、\n俺をさえぎるものは、何もない。
 [turning-point]
-* … -> 426
-* … -> 415
+* 様子を\n見に行く -> 426
+* 信じて\n目を閉じる -> 415

@@ -1,49 +1,49 @@
-@1 black
+@1 downtown dusk
 [loading]
 [wait 0.5] [music off]
-@2 black
+@2 | kano date walk neutral left | ore walk neutral right | wide
 [tap]
 [music 17 fade] [fade]
-@3 black
-……
-@4 black
-kano: ……
-@5 black
-……
-@6 black
-ore: ……
-@7 black
-……
-@8 black
-……
-@9 black
+@3 | kano date walk closed left | ore walk evasive right
+外は、もう夕方だった。\n駅までの道を、感想を言いながら歩く。\n後半を見ていない者どうしで。
+@4 | kano date wry clasp
+kano: いい映画だったね。\nとくに、最後の……あの、最後のところ。
+@5 | kano date smile left | ore wry right
+あそこはよかった、と俺も言った。\n音楽もよかった。椅子もよかった。\nほめる所が尽きたころ、駅に着いた。
+@6 station_front dusk | ore smile scratch
+ore: きょうは、ありがとう。\n誘ってくれて、うれしかった。
+@7 | kano date tender | close
+「わたしも。ほんとうに楽しかった」\n彼女は、ひとつずつ確かめるように言った。\n卒業式の日に、教室を見まわす顔で。
+@8 | kano date sad clasp left | ore worried right | wide
+線路ぎわで、どちらも動かなかった。\n踏切が鳴りはじめる。\n彼女が、すっと息を吸った。
+@9 | kano date serious clasp | close pan-left
 [wait 5] [music 19]
 [wait 4] [effect SE_TRAIN2]
 [wait 3] [music off fade]
-@10 black
+@10 still12
 [wait 4] [effect SE_SUZU]
 [tap]
-@11 black
+@11 station_front dusk | bell_key
 [wait 3]
-……
-@12 black
+電車が去って、鈴の音だけが残った。\n彼女の足もとに、古い真鍮の鍵。\nかばんから、こぼれたのだ。
+@12 | kano date shock | face
 [fade]
-@15 black
-…… [music 11]
-@16 black
-kano: ……
-@17 black
-……
-@18 black
-kano: ……
-@19 black
-……
-@20 black
-……
-@21 black
-kano: ……
-@22 black
+@15 | kano date evasive clasp left | ore surprised right
+かるたの決勝みたいな速さで、\n彼女はそれを拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
+@16 | kano date wry clasp | close
+kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。
+@17 | ore worried | close
+首を横にふる。\n口の形は、見ていた。\n「ごめんね」にも「まってね」にも見えた。
+@18 | kano date sad
+kano: そっか。じゃあ、いいの。\nあのね、あしたは一日、用事があるから。\n連絡、できないと思う。
+@19 | paper_bag | flashback
+昼の紙袋。暗がりの、もう一台。\nそして、鈴のついた鍵。\n疑わないと決めた日にかぎって、豊作だ。
+@20 | kano date tender left | ore sad right
+でも、きょうは楽しかった。それも本当だ。\nこのまま手をふれば、\n傷のない一日として、しまっておける。
+@21 | kano date tender wave | close
+kano: じゃあ、ね。[俺]くん。
+@22 | kano date away | wide
 [wait 0.5]
 [music off fade] [turning-point]
-* … -> 427
-* … -> 428
+* きょうは\n楽しかった。\nそれだけで\nいいじゃないか -> 427
+* 待って -> 428

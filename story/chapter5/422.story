@@ -1,17 +1,17 @@
-@1 black
+@1 mall day | kano date neutral left | ore serious right
 [wait 0.5] [music 17]
-@2 black
-kano: …… [music 11 fade]
-@3 black
-……
-@4 black
-ore: ……
-@5 black
-……
-@6 black
-……
-@7 black
+@2 | kano date dark | close
+kano: 四階？\n……エスカレーターがあるよ。\n五階へ行くのに、とても便利なの。 [music 11 fade]
+@3 | ore evasive | close
+百点の答えだった。\n何ひとつ教えずに、\n何ひとつウソをついていない。
+@4 | kano date cold left | ore wry scratch right
+ore: そ、そうだね。\n三階からだと、飛べないもんな。
+@5 | kano date away | wide pan-up
+一段あけて、エスカレーターに乗った。\n四階を通りすぎる十五秒、\n彼女はずっと、手すりの注意書きを読んでいた。
+@6 gloom | ore sigh
+何を食べるかは、相談しそびれた。\nこういうとき、俺たちは\n自動的にオムライスになる。
+@7 mall day | kano date sad | close
 [gauge kano]
-@8 black
+@8 | crowd | pan-up
 [music off fade] [fade]
 -> 407

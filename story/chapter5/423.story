@@ -1,17 +1,17 @@
-@1 black
+@1 mall day | kano date neutral left | ore neutral right
 [wait 0.5] [music 17]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-……
-@5 black
-ore: ……
-@6 black
-……
-@7 black
+@2 | ore tender | close
+ore: [カノジョ]の食べたい物にしよう。\nできれば、スプーンでいけるやつ。\nその指、箸だと痛いだろ。
+@3 | kano date surprised clasp | close
+kano: ……気づいてたの？\nおとといから、おうちでも\nお豆腐ばっかり食べてるの。
+@4 | plasters
+彼女は両手を、しばらく見ていた。\n隠すかと思ったら、隠さなかった。
+@5 | kano date shy left | ore smile right
+ore: カレーでも、グラタンでも。\nきょうは、いつものじゃなくていいよ。
+@6 | kano date laugh point
+十二軒の見本を、真剣に二周したすえ、\n彼女はオムライスを指さした。\n選んで同じなら、それは別の料理だ。
+@7 | kano date tender | close
 [gauge kano]
-@8 black
+@8 | crowd | pan-up
 [music off fade] [fade]
 -> 407

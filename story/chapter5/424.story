@@ -1,20 +1,20 @@
-@1 black
+@1 restaurant day | ore worried phone | dinner_table
 [music 11] [thread gal] [phone-open]
-@2 black
-ore>gal …
-@3 black
-ore>gal …
-@4 black
+@2 | phone
+ore>gal 正直、こわい
+@3 | ore sad phone | close
+ore>gal きょう、すごく楽しいんだ。最後だから優しいのかなって思うくらい
+@4 | omurice
 [wait 3] [read gal]
-@5 black
-gal> … [wait 3]
-@6 black
-gal> …
-@7 black
+@5 | ore neutral phone | dinner_table
+gal> こわいのは、好きだからっしょ　どうでもよかったら寝てるし [wait 3]
+@6 | ore surprised phone | close
+gal> いいから冷める前に食べな　ごはんも、きょうも
+@7 | ore tender phone | close
 [gauge gal]
-……
-@8 black
-……
-@9 black
+ときどきこの人は、\n居酒屋の湯のみに書いてありそうな\nいいことを言う。
+@8 | omurice
+俺は自分の皿を空にして、\n向かいの皿に、紙ナプキンをかぶせた。\n少しは、冷めにくいだろう。
+@9 | ore closed | dinner_table
 [music off fade] [fade] [phone-close]
 -> 411

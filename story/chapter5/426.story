@@ -1,24 +1,24 @@
-@1 black
+@1 cinema film audience | ore serious right | cinema_seats
 [wait 0.5] [music 18]
-@2 black
-……
-@3 black
-……
-@4 black
-……
-@5 black
-……
+@2 | ore think chin | close
+これは捜査ではない。\n飲み物をふたつ持つのは、あの指では大変だ。\nつまり、運搬の手伝いである。
+@3 | ore evasive walk
+腰をかがめて、通路へ出る。\nこういう歩き方ばかり、うまくなった。
+@4 cinema film | film
+スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nおまえは少し、ふり向け。
+@5 cinema film screen | ore away
+重い扉を、肩で押す。\n売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
 @6 black
 [music off fade] [fade]
-@7 black
+@7 cinema_lobby
 [tap]
-@8 black
-……
-@9 black
-……
-@10 black
-……
-@11 black
-…… [effect SE_GIWAKU2]
+@8 | clerk neutral distant
+売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを\n一粒ずつ見つめているだけだ。
+@9 | kano date away distant x=-170 | ore worried right
+いた。柱の陰で、こちらに背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
+@10 | second_phone
+革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。いつもの場所で」
+@11 | ore shock | face | shock
+俺は、彼女より先に席へ戻った。\n二分後、「ただいま」と座った彼女は、\n飲み物を持っていなかった。 [effect SE_GIWAKU2]
 [fade]
 -> 416

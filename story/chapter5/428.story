@@ -1,20 +1,20 @@
-@1 black
+@1 station_front dusk | kano date away | wide
 [wait 0.5] [music 13]
-@2 black
-ore: ……
-@3 black
-……
-@4 black
-……
-@5 black
-……
-@6 black
-kano: ……
-@7 black
-ore: ……
-@8 black
-kano: ……
+@2 | ore serious | close | focus
+ore: 待って。\n……いまの鍵、どこの？
+@3 | kano date surprised left | ore serious right
+言ってしまった。\n探偵禁止令は、日没をもって失効した。\n[ギャル]には、あとで謝る。
+@4 station_front day | kano date smile | wide | flashback
+思い出せ。きょうの俺は、\nめずらしく彼女をよく見ていた。\n朝、この場所で、指の先に何があった？
+@5 station_front dusk | kano date closed | close
+彼女は、ゆっくりふり向いた。\n笑顔を作るのに、一秒かかった。
+@6 | kano date smile clasp
+kano: どこのって、うちの鍵だよ。\nメゾン小春の、二〇三号室。
+@7 | bell_key
+ore: ずいぶん古そうだったけど。\n蔵でも開きそうな。
+@8 | kano date evasive | close
+kano: 古いアパートだもん。\n鍵は、あれ一本しか持ってないよ。\n……ほんとだよ？
 [timed 0]
-* … -> 429
-* … [hit] -> 430
+* そうだっけ -> 429
+* 家の鍵に\n鈴はない [hit] -> 430
 timeout -> 445

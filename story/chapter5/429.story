@@ -1,22 +1,22 @@
-@1 black
+@1 station_front dusk | kano date neutral left | ore wry right
 [wait 0.5] [music off fade]
-@2 black
-kano: ……
-@3 black
-ore: ……
-@4 black
-kano: ……
-@5 black
-ore: ……
-@6 black
-kano: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
-……
-@9 black
+@2 | kano date cold | close
+kano: そうだよ。入学したときから、ずっと。
+@3 | ore wry scratch
+ore: そっか。言われてみれば、\n前から鳴ってた気もしてきた。
+@4 | kano date sad clasp
+kano: ……してきたんだ。\nじゃあ、わたしのお財布は何色？
+@5 | ore evasive chin | close
+ore: え。ええと、ミント……いや、\nミントに近い、茶色？
+@6 | kano date sigh
+kano: 白だよ。去年、いっしょに選んだの。
+@7 | kano date wry | close
+kano: [俺]くんって、わたしが言えば、\nなんでも「そうだった」にしてくれるね。\n楽だけど、ときどき透明になった気がする。
+@8 | kano date away left | ore worried right
+ore: あ……。\n次は、ちゃんと覚えとくよ。
+改札へ向かう手に、銀色の鍵が見えた。\nそうだ。朝、回していたのは、あっちだ。
+@9 | kano date away distant
 [wait 2] [effect SE_WALK_W]
-@10 black
+@10 sky dusk
 [wait 2]
 -> 417

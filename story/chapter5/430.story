@@ -1,20 +1,20 @@
-@1 black
+@1 station_front dusk | kano date neutral left | ore serious point right
 [wait 0.5] [music 13]
-@2 black
-kano: ……
-@3 black
-ore: ……
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-kano: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
+@2 | kano date surprised | close
+kano: ……え？
+@3 | ore serious
+ore: 朝、ここで回してたろ。\n銀色で、何もついてないやつ。
+@4 | kano date worried left | ore serious right
+ore: 鳩が二十三羽いたときだよ。\nあれが家のなら、鈴のは、どこのだ？
+@5 | kano date evasive scratch | close
+kano: よ、よく見てたね。まちがえた。\nあれはゼミ室の。当番で預かってるの。
+@6 | kano date pout crossed
+kano: どうしたの、急に。\nきょうは一日、いっしょにいたでしょ。\nあやしいことなんて、する暇ないよ。
+@7 | kano date serious | close
+kano: お昼に立ったのだって、お手洗いだけ。\nどこにも寄ってないし、\n行ったときのまま、戻ってきたよ。
+@8 | ore think chin | close | think
+ore: 行ったときの、まま……。\nあのとき、かばんは。
 [timed 1]
-* … -> 431
-* … [hit] -> 432
+* 二十分は\n長い -> 431
+* 紙袋が\n増えてた [hit] -> 432
 timeout -> 445

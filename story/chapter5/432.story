@@ -1,20 +1,20 @@
-@1 black
+@1 station_front dusk | paper_bag | flashback
 [wait 0.5] [music 13]
-@2 black
-kano: ……
-@3 black
-ore: ……
-@4 black
-kano: ……
-@5 black
-kano: ……
-@6 black
-kano: ……
-@7 black
-……
-@8 black
-……
+@2 | kano date shock clasp | close
+kano: ……見えてたの？\nちゃんと、ひじで押したのに。
+@3 | kano date worried left | ore serious right
+ore: 押すところまで見えてた。\n紺色の、つやつやのやつ。
+@4 | kano date pout
+kano: ……買い物は、しました。ついでに。\n女の子には、言いたくない買い物もあるの。
+@5 | kano date serious fists | close
+kano: でも、それだけだよ。\n映画のときは、ほんとに売店。\nのどが、からからだったから。
+@6 | kano date evasive point
+kano: まっすぐ行って、ウーロン茶を買って、\n席でゆっくり飲んだもん。\nLサイズ。……ほんとだよ？
+@7 | ore think | close | think
+サイズまで出てきた。\n彼女の話は、あやしいときほど\n細部がよくできている。
+@8 cinema film audience | kano date closed clasp left | ore worried right | cinema_seats | flashback
+暗がりを戻ってきた姿を、思い出す。\n「ただいま」と、両手でスカートを押さえて、\n彼女は座った。
 [timed 2]
-* … [hit] -> 434
-* … -> 433
+* 手ぶらで\n戻った [hit] -> 434
+* 俺のぶんは？ -> 433
 timeout -> 445

@@ -1,27 +1,27 @@
-@1 black
+@1 station_front dusk | kano date neutral left | ore pout right
 [wait 0.5] [music off fade]
-@2 black
-kano: ……
-@3 black
-ore: ……
-@4 black
-ore: ……
-@5 black
-kano: ……
-@6 black
-kano: ……
-@7 black
-kano: ……
-@8 black
-ore: ……
-@9 black
-kano: ……
-@10 black
-kano: ……
-@11 black
-ore: ……
-@12 black
+@2 | kano date surprised | close
+kano: ……え。そこ？
+@3 | ore pout crossed
+ore: そこだよ。ポップコーン、塩味だったんだぞ。\n俺だって、からからだった。
+@4 | kano date wry left | ore pout point right
+ore: Lサイズなら、ひと口くらい\n回ってきてもいいはずだ。
+@5 | kano date laugh cover
+kano: ふふっ。そうだね。ごめんなさい。\nそれは、わたしが全面的に悪いです。
+@6 | kano date away | wide pan-right
+kano: 待ってて。そこの自販機で買ってくる。\n……今度は、すぐ戻るから。
+@7 | kano date smile clasp | close
+kano: はい、十四秒。\nあったかいほうじ茶にしたよ。
+@8 | ore smile drink
+ore: ありがとう。……しみるなあ。\n言ってみるもんだ。
+@9 | kano date tender left | ore closed drink right
+kano: これで、おあいこね。\nきょうの件は、ぜんぶ解決。
+@10 | kano date wry wave
+kano: 冷めないうちに飲んでね。\nじゃあ、わたし、この電車だから。
+@11 | ore doubt drink | close
+ore: うん、ごちそうさま。\n……「ぜんぶ」？\n俺、いま百三十円で示談した？
+@12 | kano date away distant
 [wait 2] [effect SE_WALK_W]
-@13 black
+@13 sky dusk
 [wait 2]
 -> 417

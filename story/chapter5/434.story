@@ -1,9 +1,9 @@
-@1 black
+@1 station_front dusk | kano date shock left | ore serious point right
 [wait 0.5] [music 13]
-@2 black
-kano: ……
-@3 black
+@2 | kano date fluster fists | close tilt
+kano: う、売り切れだったの！　じゃあ何？\n誰かに電話でもしてたって言うの？\nスマホは、席に置いていったのに？
+@3 | ore serious | face | focus
 [timed 3]
-* … [hit] -> 436
-* … -> 435
+* もう一台ある [hit] -> 436
+* たしかに -> 435
 timeout -> 445

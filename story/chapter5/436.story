@@ -1,29 +1,29 @@
-@1 black
+@1 station_front dusk | second_phone | flashback
 [wait 0.5] [music 13]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-……
-@5 black
-……
-@6 black
-ore: ……
-@7 black
-kano: ……
-@8 black
-……
-@9 black
-……
-@10 black
-……
-@11 black
-……
-@12 black
-……
-@13 black
+@2 | ore serious | close
+ore: 革のケースの、小さいやつ。\nごめん。ロビーまで、見に行った。
+@3 | kano date sad | face
+kano: …………そう。\nふり向いちゃったんだ。
+@4 | kano date closed left | ore worried right | wide
+言いわけは、もう出てこなかった。\n彼女はかばんを下ろし、\n両手を、体の前でそろえた。
+@5 | plasters
+絆創膏の指が、ふるえている。\n勝った、という感じは、どこにもない。
+@6 | ore sad | close
+ore: 責めたいんじゃないんだ。\nただ、俺は……。
+@7 | kano date serious | close
+kano: うん。\nそれで、[俺]くんは何が聞きたいの。\nひとつだけ、答える。
+@8 | ore shock | face | think
+ひとつだけ。\n鍵でも、袋でも、電話でもない。\nそんなものは、ぜんぶ枝だ。
+@9 ore_room morning | phone | flashback
+幹は、日曜の朝からずっと同じだ。\n次の土曜も、同じ場所で。
+@10 station_front dusk | pocket
+口に出したら、もうポケットには戻せない。\n答えのほうも、たぶん入らない。
+@11 | kano date worried clasp
+のどの奥に、言葉がふたつ並んでいる。\nどちらも本心だ。\n片方を言えば、彼女はきっと笑う。
+@12 | ore serious | close
+ただし、質問なのは、\nもう片方だけだ。
+@13 | kano date serious | face | focus
 [timed 4]
-* … [hit] -> 438
-* … -> 437
+* あした、\n誰と会う [hit] -> 438
+* 好きだ -> 437
 timeout -> 445

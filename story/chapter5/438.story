@@ -1,77 +1,77 @@
 !cleared-road
 
-@1 black
+@1 station_front dusk | kano date serious left | ore serious right
 [wait 0.5] [music off]
-@2 black
-ore: ……
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
-kano: …… [music 11] [shake 2 1]
-@6 black
-ore: ……
-@7 black
-kano: ……
-@8 black
-kano: ……
-@9 black
-ore: ……
-@10 black
-kano: ……
-@11 black
-ore: ……
-@12 black
-ore: ……
-@13 black
-kano: ……
-@14 black
-ore: ……
-@15 black
-ore: ……
-@16 black
-kano: ……
-@17 black
-kano: ……
-@18 black
-ore: …… [music off fade]
-@19 black
-kano: ……
-@20 black
-ore: ……
-@21 black
-kano: …… [music 12]
-@22 black
-ore: ……
-@23 black
-kano: ……
-@24 black
-kano: ……
-@25 black
-kano: ……
-@26 black
-kano: ……
-@27 black
-ore: ……
-@28 black
-kano: ……
-@29 black
-kano: …… [music off fade]
+@2 | ore serious | close
+ore: あした、誰と会うんだ。\n三時に、いつもの場所で。
+@3 | kano date closed | close
+kano: ……そこまで、聞いてたんだ。
+@4 | kano date cold left | ore worried right
+ore: 聞こえたんだ。\n鍵も、袋も、見えただけで。
+@5 | kano date angry fists | close tilt | shock
+kano: 見えただけ？　ぜんぶ覚えてるのに？\nきょう一日、わたしの隣で、\n証拠を集めてたの？ [music 11] [shake 2 1]
+@6 | ore fluster wave
+ore: 違う。きょうは、やめようって\n決めて来たんだ。
+@7 | kano date angry | close
+kano: ……きょう「は」。\nじゃあ、きのうまでは、してたんだね。
+@8 | kano date cry fists
+kano: わたし、うれしかったんだよ。\nよく目が合うなあって。\nばかみたい。見張られてただけなのに。
+@9 | ore serious | close
+ore: 見張ってない。見てたんだ。\n顔を見ようって、それだけ思ってた。
+@10 | kano date pout left | ore serious right
+kano: 同じだよ。どこが違うの。
+@11 | ore sad
+ore: 見張ってたら、あんなに笑えないよ。\n先生のまねで、鼻から水が出たんだぞ。
+@12 | ore sad | close
+ore: でも、ちゃんと見たら、見えちゃうんだ。\n笑ったあとで、毎回、\nちょっと苦しそうな顔をするのも。
+@13 | kano date surprised | close
+kano: ……してないよ、そんな顔。
+@14 | kano date worried left | ore serious point right
+ore: 六回してた。\n数えたんだ。[カノジョ]のまねをして。
+@15 | ore worried | close
+ore: 誰と会うのかより、ほんとは、\nなんであんな顔をするのかが知りたい。
+@16 | kano date sad cover | close
+kano: ずるいよ。\nずっと、なんにも聞かなかったくせに。
+@17 | kano date cry
+kano: どうして、いまなの。\nあと少しっていうときに、\nどうして急に、ちゃんとするの。
+@18 | kano date sad left | ore sad right | wide
+ore: ……遅くなって、ごめん。 [music off fade]
+@19 | kano date closed | close
+kano: …………。\n七回だよ。映画館でも、一回した。
+@20 | ore tender | close
+ore: 暗くて、見のがした。
+@21 | kano date sad clasp
+kano: わたしね、ないしょで働いてるの。\n鍵は、そこの。電話も、そこの。\nあした会うのは、そこの偉い人。 [music 12]
+@22 | kano date sad left | ore surprised right
+ore: 働いてる……？\nなんで、それを隠すんだ。
+@23 | kano date evasive | close
+kano: ほしいものが、あるから。\nお店では、買えないものなの。
+@24 | plasters
+kano: この指も、そのせい。\n向いてないって、毎日思う。\nでも、途中でやめたくないの。
+@25 | kano date worried clasp | close
+kano: 偉い人とは、なんでもないよ。\nお仕事の話しか、しない。\n……ほんとだよ？
+@26 | kano date serious
+kano: 何がほしいかは、まだ言えない。\n言ったら、こわれちゃうから。
+@27 | ore worried | close
+ore: 言っただけで、こわれるものなんて……。
+@28 | kano date neutral | face
+kano: [俺]くんには、ない？\nこわしたくなくて、\n黙ってるうちに、言えなくなったこと。
+@29 | kano date tender left | ore shock right | wide
+kano: ……ひとつも、ない？ [music off fade]
 [tap]
-@30 black
-ore: ……
-@31 black
-kano: ……
-@32 black
-ore: ……
-@33 black
-kano: ……
-@34 black
-kano: ……
-@35 black
-ore: ……
-@36 black
-kano: ……
+@30 | dim | item_memo
+ore: …………ある。\nあるよ。ひとつ。
+@31 | kano date tender | close
+kano: うん。\nいまは、聞かないでおいてあげる。
+@32 | ore sad | close
+ore: じゃあ俺も、聞けないな。\n……いつまで、黙ってればいい？
+@33 | kano date serious clasp
+kano: あと一か月だけ、待って。
+@34 | kano date moved | close
+kano: そのときが来たら、ぜんぶ言う。\nどんな顔をされても、逃げないから。
+@35 | kano date moved left | ore tender right
+ore: わかった。待つよ。\n待つのと、黙るのは、得意なんだ。
+@36 | kano date laugh cover | close
+kano: 知ってる。\n……ね、少し歩かない？\nこの顔じゃ、電車に乗れないよ。
 [fade]
 -> 439

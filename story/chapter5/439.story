@@ -1,33 +1,33 @@
 !cleared-road
 
-@1 black
+@1 park night
 [wait 0.5] [music 4 fade]
-@2 black
-……
-@3 black
-kano: ……
-@4 black
-ore: ……
-@5 black
-……
-@6 black
-ore: ……
-@7 black
-kano: ……
-@8 black
-kano: ……
-@9 black
-ore: ……
-@10 black
-……
-@11 black
-……
-@12 black
-……
-@13 black
-……
-@14 black
-……
-@15 black
+@2 | kano date walk tender x=-70 | ore walk tender x=80 | wide
+あおば公園の、いつものコースを歩いた。\n絆創膏にさわらないように手をつなぐと、\n小指しか残らなかった。
+@3 | kano date smile | close
+kano: けんか、しちゃったね。\n記念すべき、一回めだ。
+@4 | kano date smile left | ore wry right
+ore: 思ったより、体力を使うんだな。\nみんな、よく毎週やってるよ。
+@5 | pan-right
+ベンチも、すべり台も、\n洗いたてみたいに見えた。\n雨も降らずに、地が固まったのだ。
+@6 | ore smile point
+ore: 仕事、きつかったら言えよ。\n偉い人には、俺からがつんと……\n手紙を書くから。
+@7 | kano date laugh cover
+kano: だいじょうぶ。無口だけど、いい人だよ。\n手がね、すごく大きくて、きれいなの。
+@8 | kano date tender | close pan-up
+kano: 失敗しても、怒らないの。\n黙って、うしろから手をそえてくれて。
+@9 | kano date shy left | ore laugh right
+ore: へえ、理想の上司じゃないか。\n職場に恵まれたなあ。
+@10 sky night
+一か月。たったの三十日だ。\n歯ブラシだって、もう少し長く使う。
+@11 park night | ore closed hip
+聞くべきことを聞き、待つべきときに待つ。\n大人だ。こんなに大人だったことは、\n成人式の日にもなかった。
+@12 | ore think chin | close
+そういえば、誰と会うのかは聞いたが、\nそれが灰色の髪かどうかは、聞いていない。
+@13 sparkle | ore smile
+だが、偉い人というのは、\nたいてい髪が灰色なものである。
+@14 park night | kano date away x=-60 | ore away x=70 | wide
+小指をつないだまま、駅へ戻る。\n彼女のかばんの中で、\n鈴が、機嫌よく鳴っていた。
+@15 sky night | pan-up
 [fade]
 -> 440

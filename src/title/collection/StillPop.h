@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/PopUp.h"
+
+namespace title {
+
+class TitleScene;
+
+// Shows one still over the whole screen. A tap on the picture clears the buttons away for a moment.
+class StillPop : public dialogs::PopUp {
+public:
+    static constexpr int HIDE_BTN_CNT_MAX = 42;
+
+    StillPop(app::Main& main, TitleScene& scene);
+
+    void _init() override;
+    void _set(int stillNo) { gotoAndStop(stillNo + 1); }
+    void play_loop() override;
+
+private:
+    void onControl(std::string_view name, Action action);
+    void setButtonsHidden(bool hidden);
+
+    TitleScene& scene;
+    bool hideBtnFlg = false;
+    int hideBtnCnt = 0;
+};
+
+} // namespace title

@@ -29,7 +29,7 @@ Main::Main(platform::Platform& host, SceneFactory scenes)
       ad_300_250(services->ad_300_250) {
     press_ = stage().root().listen(platform::Pointer::Press, [this](const auto& event) { _tapDown(event); });
     if (displaynHeight >= kMaxDisplayHeight) blackBands_ = &add<Clip>(stage(), "app/BlackBands");
-    moveScene(SCENE_FICTION);
+    moveScene(SCENE_FICTION, true); // There is nothing to fade from.
     if (stores.alertRaised()) add<SaveAlert>(stage(), stores);
 }
 

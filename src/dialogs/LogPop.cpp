@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "dialogs/Backlog.h"
+#include "engine/GameScene.h"
 #include "platform/display/TextField.h"
 #include "sound/SeRegister.h"
 
@@ -21,7 +22,7 @@ constexpr int kLinesPerNotch = 3;
 
 } // namespace
 
-LogPop::LogPop(app::Main& main, DialogScene& scene)
+LogPop::LogPop(app::Main& main, engine::GameScene& scene)
     : PopUp(main, "dialogs/LogPop", 0.5, 0.5),
       scene(scene),
       log_text(text("log_text")),
@@ -53,7 +54,7 @@ void LogPop::_open() {
     PopUp::_open();
     dragY_.reset();
     const int columns = static_cast<int>(log_text.width() / log_text.style().size);
-    log_text.setHtml(backlogHtml(main, scene.runningSection(), columns));
+    log_text.setHtml(backlogHtml(main, scene.section.get(), columns));
     const double lines = log_text.numLines();
     const double inView = lines - log_text.maxScrollV() + 1;
     const double share = inView < lines ? inView / lines : 1;

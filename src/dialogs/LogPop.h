@@ -2,15 +2,18 @@
 
 #include <optional>
 
-#include "dialogs/DialogScene.h"
 #include "dialogs/PopUp.h"
+
+namespace engine {
+class GameScene;
+}
 
 namespace dialogs {
 
 // The backlog: the text of the history so far, newest at the bottom, with a scroll bar.
 class LogPop : public PopUp {
 public:
-    LogPop(app::Main& main, DialogScene& scene);
+    LogPop(app::Main& main, engine::GameScene& scene);
 
     void _init() override;
     void _open() override;
@@ -22,7 +25,7 @@ private:
     void placePointer();
     double scrollMoveMax() const;
 
-    DialogScene& scene;
+    engine::GameScene& scene;
     platform::TextField& log_text;
     platform::Node& scroll_bar;
     platform::Node& scroll_pointer;

@@ -38,7 +38,6 @@ public:
     void stopAd() override;
     void _remove() override;
 
-    const Section* runningSection() const override { return section.get(); }
     bool replaying() const { return playMode == PLAYMODE_REPLAY; }
 
     app::Main& main;

@@ -16,13 +16,14 @@ namespace fs = std::filesystem;
 using autoplay::Player;
 
 constexpr const char* kUsage =
-    "usage: autoplay SAVE_DIR [SECTION=BRANCH ...] [--seed N] [--monkey FRAMES] [--screen WxH] [--shots "
-    "DIR]\n";
+    "usage: autoplay SAVE_DIR [SECTION=BRANCH ...] [--seed N] [--replay ENDING] [--monkey FRAMES] "
+    "[--screen WxH] [--shots DIR]\n";
 
 struct Options {
     fs::path saves;
     std::vector<std::pair<int, int>> branches;
     std::uint32_t seed = 1;
+    std::optional<int> replay;
     int monkeyFrames = 0;
     platform::DeviceFacts device;
     fs::path shots;
@@ -41,6 +42,8 @@ Options readOptions(const std::vector<std::string>& words) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "--seed") {
             options.seed = std::stoul(words.at(++i));
+        } else if (words[i] == "--replay") {
+            options.replay = std::stoi(words.at(++i));
         } else if (words[i] == "--monkey") {
             options.monkeyFrames = std::stoi(words.at(++i));
         } else if (words[i] == "--screen") {
@@ -90,6 +93,10 @@ void runMonkey(platform::HeadlessHost& host, Player& player, const Options& opti
     monkey.letGo();
 }
 
+bool hasCleared(const app::Main& main, int ending) {
+    return ending >= 0 && ending < engine::EndPro::END_NUM && main.endClearFlg[ending];
+}
+
 int play(const Options& options) {
     constexpr int kUnhurriedPace = 20;
     constexpr int kEndingCardFrames = 360;
@@ -98,9 +105,14 @@ int play(const Options& options) {
     platform::HeadlessHost host(files, options.device, options.seed);
     app::Main& main = host.platform.stage.root().add<app::Main>(host.platform);
 
+    if (options.replay && !hasCleared(main, *options.replay)) {
+        throw std::runtime_error("ending " + std::to_string(*options.replay) + " is not in the collection");
+    }
+
     autoplay::Plan plan(options.seed);
     for (const auto& [sectionNo, branch] : options.branches) plan.add(sectionNo, branch);
     Player player(main, plan);
+    player.replay = options.replay;
     player.onEvent = [](const std::string& event) { std::cout << event << std::endl; };
     std::optional<Album> album;
     if (!options.shots.empty()) {

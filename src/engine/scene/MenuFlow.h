@@ -19,7 +19,7 @@ public:
     void openMenuPop();
     void closeMenuPop();
     void openLogPop();
-    void closeLogPop() override;
+    void closeLogPop();
     void openSettingPop();
     void closeSettingPop() override;
     void openTitleBackPop();

@@ -14,17 +14,21 @@
 #include "platform/display/TextField.h"
 #include "player/Finger.h"
 #include "screen/phone/PhonePop.h"
+#include "title/TitleScene.h"
+#include "title/collection/DataPop.h"
 
 namespace autoplay {
 namespace {
 
 using engine::GameScene;
 using engine::ItemPro;
+using title::TitleScene;
 
 constexpr int kPatienceFrames = 120 * app::Main::FRAME_RATE;
 constexpr int kMostBadEnds = 50;
 
-const dialogs::PopUp* topDialog(const GameScene& scene) {
+template <typename Scene>
+const dialogs::PopUp* topDialogOf(const Scene& scene) {
     const dialogs::PopUp* top = nullptr;
     for (const dialogs::PopUp* dialog : scene.popUpList) {
         if (!dialog->isClosed() && (!top || scene.childIndex(*dialog) > scene.childIndex(*top))) top = dialog;
@@ -45,11 +49,14 @@ void Player::play() {
     ++framesOnPage_;
     if (ending_ || main_.sceneChanger.loadingMC() || ++framesIdle_ < pace) return;
     framesIdle_ = 0;
-    GameScene* scene = storyScene();
-    const dialogs::PopUp* dialog = scene ? topDialog(*scene) : nullptr;
+    const dialogs::PopUp* dialog = topDialog();
     if (dialog && !dialog->_isActive()) return; // It is closing.
     onLook();
-    if (scene) playStory(*scene);
+    if (GameScene* scene = storyScene()) {
+        playStory(*scene);
+    } else if (const auto* title = dynamic_cast<const TitleScene*>(main_.sceneChanger.nowScene())) {
+        playTitle(*title);
+    }
     watch();
 }
 
@@ -78,16 +85,41 @@ bool Player::stuck() const {
 
 std::string Player::view() const {
     const platform::Clip* shown = main_.sceneChanger.nowScene();
-    if (const GameScene* scene = storyScene()) {
-        if (scene->phone->_isActive()) shown = &scene->phone->clip;
-        if (const dialogs::PopUp* dialog = topDialog(*scene)) shown = dialog;
-    }
+    if (const GameScene* scene = storyScene(); scene && scene->phone->_isActive())
+        shown = &scene->phone->clip;
+    if (const dialogs::PopUp* dialog = topDialog()) shown = dialog;
     const std::string symbol = shown ? shown->symbol() : "";
     return symbol.substr(symbol.rfind('/') + 1);
 }
 
 GameScene* Player::storyScene() const {
     return main_.sceneChanger.isLeaving() ? nullptr : dynamic_cast<GameScene*>(main_.sceneChanger.nowScene());
+}
+
+const dialogs::PopUp* Player::topDialog() const {
+    if (const GameScene* scene = storyScene()) return topDialogOf(*scene);
+    const auto* title = dynamic_cast<const TitleScene*>(main_.sceneChanger.nowScene());
+    return title ? topDialogOf(*title) : nullptr;
+}
+
+// Skips the movie, sees off the prompts, and then continues, starts, or picks the ending to replay.
+void Player::playTitle(const TitleScene& scene) {
+    const dialogs::PopUp* dialog = topDialog();
+    if (!dialog) {
+        if (scene.moviePlayFlg != TitleScene::Movie::kOver) {
+            tap(scene, "demo_mc");
+        } else {
+            tap(scene, replay ? "data_btn" : main_.gameStartFlg ? "start_btn" : "reset_btn");
+        }
+    } else if (!dialog->isOpened()) {
+        return;
+    } else if (dialog == scene.endReview_pop) {
+        tap(*dialog, "btn1");
+    } else if (dialog == scene.data_pop && replay) {
+        if (!tap(*dialog, "data_board2.icon" + std::to_string(*replay))) tap(*dialog, "tab2");
+    } else {
+        dismiss(*dialog);
+    }
 }
 
 void Player::followSection(const GameScene& scene) {
@@ -102,7 +134,7 @@ void Player::followSection(const GameScene& scene) {
 }
 
 void Player::playStory(GameScene& scene) {
-    if (const dialogs::PopUp* dialog = topDialog(scene)) {
+    if (const dialogs::PopUp* dialog = topDialog()) {
         if (dialog->isOpened()) answerDialog(scene, *dialog);
     } else {
         tap(scene, scene.isSerifBoardOpen() ? "serif_board" : "tap_field");

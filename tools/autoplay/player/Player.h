@@ -16,10 +16,14 @@ namespace engine {
 class GameScene;
 }
 
+namespace title {
+class TitleScene;
+}
+
 namespace autoplay {
 
-// Plays the game to an ending, on either host. It reads the game's state to see what is on the screen, but
-// acts by pointer events alone, through the real hit test. At a bad end it retries.
+// Plays the game from its launch to an ending, on either host. It reads the game's state to see what is on
+// the screen, but acts by pointer events alone, through the real hit test. At a bad end it retries.
 class Player {
 public:
     Player(app::Main& main, Plan plan) : main_(main), plan_(std::move(plan)) {}
@@ -35,7 +39,8 @@ public:
     // The name of the topmost dialog, or else of the screen.
     std::string view() const;
 
-    int pace = 1; // Frames from one action to the next.
+    std::optional<int> replay; // The ending to play from the collection, in place of the saved game.
+    int pace = 1;              // Frames from one action to the next.
     // Hears "section N", "bad-end N" and "ending N gauges A B".
     std::function<void(const std::string&)> onEvent = [](const std::string&) {};
     // Called before each action.
@@ -43,6 +48,8 @@ public:
 
 private:
     engine::GameScene* storyScene() const;
+    const dialogs::PopUp* topDialog() const;
+    void playTitle(const title::TitleScene& scene);
     void followSection(const engine::GameScene& scene);
     void playStory(engine::GameScene& scene);
     void answerDialog(engine::GameScene& scene, const dialogs::PopUp& dialog);

@@ -16,12 +16,12 @@ kano: あ、土曜日は会えないんだ。\n来週も、その次も。
 @5 cafeteria day | ore smile | close
 ore: うん、わかった。\n暗くなる前に……いや、ごゆっくり。
 @6 izakaya night | ore neutral drink | izakaya_table
-[ギャル]は、わらじ屋をやめていた。\n下足番のいない店で、俺の靴は、\nもうだれにも読まれない。
+[ギャル]は、わらじ屋をやめていた。\n下足番のいない店で、俺の靴は、\nもう誰にも読まれない。
 @7 kano_room night drawn | kano smile left | ore smile right | low_table
 そして、十一月二十三日。\n[カノジョ]の部屋には、ケーキがあった。\nひと切れだけ、先に減っていた。
 @8 kano_room night drawn | kano tender gift healed | close
 kano: きょうで、千日目だよ。\n目をつぶって。三つ数えるね。
-@9 sparkle | dim | new_shoes
+@9 kano_room night drawn | new_shoes
 栗色の、手縫いの革靴だった。\n縫い目は、定規で引いたようにまっすぐ。\nまるで、本職の仕事だった。
 @10 kano_room night drawn | kano shy clasp healed
 kano: わたしが作ったの。\n七月から、[俺]くんのためだけに。\nほんとだよ？
@@ -29,9 +29,9 @@ kano: わたしが作ったの。\n七月から、[俺]くんのためだけに�
 ore: そうか……そうだったのか。\nなのに俺、あんなに疑って。
 @12 genkan night hers | kano smile wave healed
 kano: いいの。ね、玄関で履いてみて。
-@13 genkan night hers | dim | new_shoes | think
-足を入れた。どこにも当たらなかった。\n中敷きに、小さな刻印がある。\n『28』。俺は、二十五・五だ。
-底が、うっすら減っている。\nだれかが一度履いて、\n気に入らなかったみたいに。
+@13 ending_fit
+足を入れた。どこにも当たらなかった。\n中敷きに、小さな刻印がある。\n「28」。俺は、二十五・五だ。
+底が、うっすら減っている。\n誰かが一度履いて、\n気に入らなかったみたいに。
 @14 genkan night hers | kano neutral | face
 kano: どうかな。……きつい？
 @15 genkan night hers | ore smile scratch
@@ -57,7 +57,7 @@ kano: よかった。[俺]くんなら、\nそう言ってくれると思って�
 kano: 何か、聞こえる？
 @26 genkan night hers dark | ore dark | close
 ore: ううん。なんにも。\n静かで、いい夜だね。
-@27 genkan night hers dark | dim | new_shoes
+@27 genkan night hers dark | new_shoes
 kano: ひも、結んであげる。\n脱げないように、きつくね。\nもっと。……もうちょっと。
 [tap]
 @28 genkan night hers dark | ore closed | face | dream

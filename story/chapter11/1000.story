@@ -1,8 +1,8 @@
 # White: he has every reason to stay hidden, and runs.
 
-@13 back_street night | otoko shock left | drunk shock right | tilt | shock
+@13 back_street night | otoko shock left y=-50 | drunk shock right | tilt | shock
 [effect SE_DON1] [music off]
-@14 back_street night | kano surprised far-left date | otoko sigh | drunk shock far-right | wide
+@14 back_street night | kano surprised left date | otoko sigh y=-30 scale=1.06 | drunk shock right | wide
 男は、[カノジョ]のつま先を\nこつんと叩いて、立っただけだった。\nそこへ、酔っぱらいが突っこんだ。
 @15 back_street night | kano worried clasp date
 kano: だ、だいじょうぶですか？\nあの、お水、買ってきましょうか。
@@ -10,7 +10,7 @@ kano: だ、だいじょうぶですか？\nあの、お水、買ってきまし
 酔っぱらい: いてえなあ！　おい、ねえちゃん、\nその包みはなんだ。酒か。酒だな？\n慰謝料だ、よこせえ！
 @17 back_street night | drunk angry fists left | kano shock clasp right date | tilt-left
 kano: だめ！　これはだめです！\nお財布なら、あげますから！ [music 13 fade]
-@18 back_street night | otoko sad left | kano shock clasp right date | wide | peek
+@18 back_street night | otoko sad left y=-30 scale=1.06 | kano shock clasp right date | wide | peek
 男は、腰を押さえて動けない。\nここからは、ぜんぶよく見える。\n出ていけば、六日間の尾行がばれる。
 @19 back_street night | dim | ore worried | close | think
 あの包みは、たぶん男への贈り物だ。\n守ってやる義理はない。\n隠れている理由なら、百個あった。
@@ -26,7 +26,7 @@ kano: [俺]、くん……？
 @24 back_street night | kano surprised left back date | ore angry fists right
 ore: この人に、さわるな！\n指をけがしてるんだ！\n月曜より、二枚も増えてるんだぞ！
 @25 back_street night | ore angry point | close | focus
-ore: そっちの、灰色のあんたもだ！\nあんたがだれでも、かまわない！
+ore: そっちの、灰色のあんたもだ！\nあんたが誰でも、かまわない！
 @26 back_street night | ore cry fists | close tilt-left
 ore: いや、かまう！　すごくかまうけど、\nそれは、あとでひとりで泣くから！
 @27 back_street night | kano moved cover left date | ore sad clasp right

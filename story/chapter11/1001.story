@@ -3,7 +3,7 @@
 @1 sky night
 [loading]
 [wait 0.5] [music off]
-@2 back_street night | pan-right | close
+@2 back_street night | pan-right
 [music 29 fade] [fade]
 @3 back_street night | pouch
 [tap]
@@ -11,7 +11,7 @@
 [tap]
 鉄の扉の前の段に、並んで座った。\n聞きたいことは、六日ぶんある。\nでも、順番がちがう。
 @5 back_street night | ore serious | close
-ore: 二月にもらった、白いスニーカー。\n箱にしまってあるっていうのは、うそだ。
+ore: 二月にもらった、白いスニーカー。\n箱にしまってあるっていうのは、ウソだ。
 @6 still11
 ore: 三月の、みぞれの夜。駅で、\nヒールの折れた子が泣いてて。\nその場で脱いで、あげちゃった。
 @7 back_street night | kano neutral left date | ore closed clasp right
@@ -30,18 +30,18 @@ ore: じゃあ、こんどは俺が聞く。\n物かげからじゃなくて、�
 ore: あの人のこと、好きなの？
 @14 back_street night | kano neutral date | face
 kano: ううん。
-@15 back_street night | pan-up
-待った。一秒、二秒、三秒。\n遠くで電車が行った。\n『ううん』のうしろには、何もつかない。
+@15 sky night
+待った。一秒、二秒、三秒。\n遠くで電車が行った。\n「ううん」のうしろには、何もつかない。
 @16 back_street night | ore cry cover | close
 ore: ……う、うう。\nほんとだ。ほんとのやつだ……。
 @17 back_street night | kano fluster wave left date | ore cry right
 kano: え、え、なんで泣くの？\n信じるの、早すぎない？
 @18 back_street night | ore moved point
-ore: 君は、うそをつくときだけ、\n最後に『ほんとだよ？』って言うんだ。\n今週は、大豊作だった。
+ore: 君は、ウソをつくときだけ、\n最後に「ほんとだよ？」って言うんだ。\n今週は、大豊作だった。
 @19 back_street night | kano shock cover date | close | shock
 kano: い、言わないよ、そんなの！\nほんとだ…………あ。
 @20 back_street night | kano fluster cover left date | ore wry right
-ore: 手作りチョコが『初めて』のときも、\n俺のギターを『好き』って言ったときも。\nいま思えば、ついてた。
+ore: 俺のギターを「上手」って言ったときも、\n俺のカレーを「好き」って言ったときも。\nいま思えば、ついてた。
 @21 back_street night | kano shy clasp date | close
 kano: わすれて……。もう、いい。見せる。\nこんな顔を見られたあとで、\n隠すものなんて、ないもん。
 @22 back_street night | wooden_last
@@ -52,7 +52,7 @@ ore: ……なんだろう。初めて見るのに、\n他人とは思えない�
 kano: 木型っていうの。靴を作るための。\n[俺]くんの右足だよ。\nわたしが削ったの。
 @25 back_street night | kano pout left date | ore surprised right
 ore: 靴を……作る？\n君が？　りんごもむけない君が？
-@26 back_street night | plasters
+@26 back_street night | plasters bare
 ore: じゃあ、その指は、ぜんぶ……
 @27 back_street night | kano shy date | face
 [tap]

@@ -29,7 +29,7 @@ gal: ち、ちがくて！　もらったの！\n面接落ちて、ヒール折�
 @17 workshop day | gal sad casual clasp | close | flashback
 gal: その人、靴下で帰ったの。みぞれん中。\n……返します。ほんとは、\nもっと早く、探さなきゃいけなかった。
 @18 workshop day | kano surprised casual | close | flashback
-kano: 靴下で……。\nあの人、三月に熱を出したんです。\n『おなかを出して寝た』って。
+kano: 靴下で……。\nあの人、三月に熱を出したんです。\n「おなかを出して寝た」って。
 @19 workshop day | kano angry casual fists | tilt | flashback
 kano: しまってあるって言ったのに！\nわたしがひもを通したのに！\n二時間かけて選んだのに！
 @20 workshop day | kano cry casual left | otoko neutral work right back | flashback
@@ -47,7 +47,7 @@ kano: 済みません。だから、次を贈ります。\nでも売ってる靴
 @26 back_street night | ore wry | close
 ore: 否定できないのが、つらい。
 @27 workshop day | kano serious casual | face | flashback
-kano: ……ここって、作れるんですよね。\nぴったりすぎて、\nだれにも貸せない靴。
+kano: ……ここって、作れるんですよね。\nぴったりすぎて、\n誰にも貸せない靴。
 @28 workshop day | kano serious casual fists | flashback
 kano: 教えてください。わたしが縫います。\n家庭科は、ずっと2でした。
 @29 workshop day | otoko serious work | close | flashback
@@ -66,11 +66,11 @@ kano: [ギャル]ちゃんあて。\n初めて、まっすぐ縫えた日だっ�
 うかれて、宛先をまちがえた。\n俺の地獄の六日間は、\nまっすぐな縫い目から始まっていた。
 [fade]
 @36 back_street night | kano neutral left date | ore serious point right
-ore: 刃物は。水曜の風邪は。\nもう一台の電話は。八月の旅行は。
+ore: じゃあ、水曜の風邪は。\n革のケースの、もう一台の電話は。
 @37 back_street night | kano smile chin date | close
-kano: 革を切るの。工房の猫を預かってたの。\n月謝がわりの電話番。\n八月は、革の買いつけ。
+kano: 工房の猫を、こっそり預かってたの。\n電話は、月謝がわりの電話番。\nあ、かわを剥ぐ刃物は、革用だよ。
 @38 back_street night | gal grin peace date
-gal: 泊まった沓沢は、ウチね。兄貴は車中泊。\nついでに猫の寝床は、兄貴の靴下。\nほかに質問は？
+gal: 猫の寝床は、兄貴の靴下。\n八月の「実家」は、革の買いつけ。\n同室の沓沢はウチで、兄貴は車中泊。
 @39 back_street night | ore doubt | close
 ore: さっき、ひざまずいてたのは。
 @40 back_street night | her_shoes

@@ -20,7 +20,7 @@ gal: 足、二回ずつ測ったの、気づいてた？\nウチ、一回でミ�
 @7 bar night party | kano laugh left party | ore laugh right party | bar_counter | peek
 [tap]
 gal: いい靴だったなあ。\n縫い目ガタガタで、百点満点。\nあんなの、勝てるわけないじゃん。
-@8 bar_front night | five_yen
+@8 bar_front night | five_yen hers
 gal: 五円、持ってきたんだ。\nこれ払えば、ずっとそばにいられる。\nいい友だちの顔して、ずーっと。
 @9 bar_front night | gal moved clasp party | close
 gal: ……だから、払わない。\n靴をもらった人は、\nちゃんと、どっか行かなきゃね。

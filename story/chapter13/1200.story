@@ -18,7 +18,7 @@ ore: 正装のこと、か。\n上は、なんとかなったけど……。
 ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないかな。
 @7 genkan dusk his open | ore away party | wide
 ドアを開けると、冬の匂いがした。\nあの夜から、ちょうど三十回寝た。 [effect SE_DOOR_OPEN]
-ore: ……三十回？\nなんだっけ。だれかが言ってたような。
+ore: ……三十回？\nなんだっけ。誰かが言ってたような。
 @8 street dusk | ore think walk party | wide
 [effect SE_DOOR_CLOSE] [music off fade] [fade]
 @9 bar_front night
@@ -27,9 +27,9 @@ ore: ……三十回？\nなんだっけ。だれかが言ってたような。
 [effect SE_BELL_DOOR] [music 14 fade] [fade]
 @11 black
 [tap]
-@12 black | ore doubt shadow party
+@12 bar night | dim | ore doubt shadow party
 店の中は、真っ暗だった。\nそれなのに、二十人ぶんくらいの\n息を止めている気配がする。
-@13 bar night party | dim | ore worried party | close
+@13 black | ore worried party | close
 ore: あのー……。\n散歩同好会で、予約した者ですが。
 @15 black | kano smile party | close
 kano: つかまえた。\nこちらへどうぞ。七歩、まっすぐ。 [effect SE_CATCH]
@@ -37,7 +37,7 @@ ore: [カノジョ]？　停電？\n先生は、もう来てるの？
 @16 black | kano wink party | face
 kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
 @17 black | mame shock run shadow | speed
-暗がりを、だれかが走っていった。\n何かにぶつかり、『痛っ、サプ……』\nと言いかけて、踏まれた。 [effect SE_DASH0]
+暗がりを、誰かが走っていった。\n何かにぶつかり、「痛っ、サプ……」\nと言いかけて、踏まれた。 [effect SE_DASH0]
 @18 black | ore doubt party | close
 ore: いま、マメの声がした。
 @19 black | kano evasive party | close
@@ -50,22 +50,22 @@ kano: ねえ、[俺]くん。\n九百七十に、三十を足すと？
 @22 black | ore surprised party | face
 ore: そりゃ、千……。\n……千？
 @23 park day | kano shy casual left | ore shy casual right | flashback
-おととしの、二月二十八日。\nあおば公園で、迷子がふたり。\nあの日を一日めとすると、きょうは―― [music off fade]
+おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日めとすると、きょうは―― [music off fade]
 @24 black | master closed wave
 [effect SE_FINGER] [music off]
 @25 bar night party | master smile | close
 マスター: 当店は、何も見ておりませんが――\n千日目、おめでとうございます。
-@26 bar night party
+@26 bar night party | kano laugh wave party | wide | petals blossom
 [music 25]
-@27 bar night party | crowd | buchou laugh wave far-left | ritsu smile | mame laugh peace far-right
+@27 bar night party | buchou laugh wave left | ritsu smile | mame laugh peace right | petals blossom
 [tap]
 @28 bar night party | gonda cry fists | tilt
 ゴンダ: おれは、けさ聞かされた！\n秘密を守った九時間、地獄だったぞ！\n判決、おめでとう！　以上！
 @29 bar night party | sensei laugh left | buchou laugh fists right
-クラッカーが鳴る。部長が吠える。\n先生は『古希のふりも楽しかった』と、\nひたいの眼鏡を探している。
+クラッカーが鳴る。部長が吠える。\n先生は「古希のふりも楽しかった」と、\nひたいの眼鏡を探している。
 @30 bar night party | ore moved party | close
 ore: 忘れる練習は、してきたのに……。\nこっちは、ほんとに知らなかった。
-@31 izakaya night | ritsu neutral far-left | kano smile casual | buchou smile far-right | flashback
+@31 izakaya night | ritsu neutral left | kano smile casual | buchou smile right | flashback
 月曜の居酒屋も、土曜のこの店も。\n俺が疑って歩いた場所は、\nぜんぶ今夜につながっていた。
 [fade]
 @32 bar night party | kano shy gift party
@@ -73,31 +73,31 @@ kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と
 @33 bar night party | kano smile gift left party | ore worried right party
 包み紙は、角がぴしりとそろっていた。\nそっとはがすつもりが、\n指がふるえて、盛大にやぶけた。
 [fade]
-@34 sparkle | new_shoes
+@34 bar night party | ore surprised gift party | close | focus
 [effect SE_KUSHA]
 @35 still18
 [tap]
 栗色の革に、ミント色のひも。\n縫い目は、ところどころ迷子になって、\nそれでも、ちゃんと一周していた。
 @36 bar night party | open_box shoehorn
-小箱には、真ちゅうの靴べら。\n札の文字は、『祝・1000日』。\nゼロが三つ。二回、数えた。
+小箱には、真ちゅうの靴べら。\n札の文字は、「祝・1000日」。\nゼロが三つ。二回、数えた。
 @37 bar night party | new_shoes
 かかとを落とすと、しゅっ、と\n空気の抜ける音がした。\n足が、家に帰ったような音だった。
 @38 bar night party | gal tender party | close
 gal: ……ぴったりじゃん。\nウチが測ったんだから、当然だし。
 @39 bar night party | ore laugh party | close
-ore: どこも当たらない。どこも余らない。\nこれは……だれにも貸せないな。
+ore: どこも当たらない。どこも余らない。\nこれは……誰にも貸せないな。
 @40 bar night party | kano smirk chin party
 kano: 泣いてる人がいたら、どうするの？
 @41 bar night party | kano laugh left party | ore serious right party
 ore: おぶって帰る。\nそれで、その晩のうちに君に話す。
-@42 bar night party | ore tender wave party | close
+@42 bar night party | ore tender wave party
 ore: それから、これ。十円。\n五円は、この靴のぶん。\nあとの五円は、二月からのツケ。
 @43 bar night party | kano moved clasp party | close
 kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\nどこにも行っちゃだめだからね。
-@44 bar night party | kano moved far-left party | ore shy party | gal laugh clasp far-right party
+@44 bar night party | kano moved left party | ore shy party | gal laugh clasp right party
 拍手が起きた。\nつま先を押して確かめていた[ギャル]も、\n立ちあがって、いちばん大きく叩いた。
 @46 bar night party | ritsu smirk left | buchou grin point right
-リツが『私だよ、アリバイは全部』と\n自供し、部長が試し歩きを命じた。\n店内を、十二周させられた。
+リツが「私だよ、アリバイは全部」と\n自供し、部長が試し歩きを命じた。\n店内を、十二周させられた。
 @47 bar night party | ore laugh walk party | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party

@@ -9,7 +9,7 @@
 日曜日。千と六日め。\n俺は新聞紙を広げて、靴を磨いていた。\n今週、これで九回めだ。
 @3 ore_room day | ore surprised | wide
 gal> 報告〜　ウチ、革の町で修業することにした
-@4 ore_room day | phone
+@4 ore_room day | phone magenta
 あの夜から、[ギャル]の返事は\nスタンプひとつになっていた。\n文字が来るのは、六日ぶりだ。
 @5 ore_room day | ore smile phone
 [thread-list] [phone-open]
@@ -32,7 +32,7 @@ gal> 見送りとかマジいらないから　ほんとに
 @14 street night | gal sad party crossed | flashback
 でも、夢に向かう人は、\n夜逃げみたいな日程を組むだろうか。
 @15 still9
-崩れていなかったグラス。\n足型を取るときの、真剣なつむじ。\n『見てんじゃん』と言われたかった顔。
+崩れていなかったグラス。\n木曜の夜の、まっ赤だった目。\n同じところを二回測っていた、あの手。
 @16 ore_room day | dim | ore closed | close | think
 ……俺は、ほんとうに足が遅い。\n気づくのは、もっと遅い。
 @17 ore_room day | dim | ore serious phone
@@ -45,7 +45,7 @@ gal> 言ってない　言ったら泣くし　ウチが
 ore>gal 会って話そう
 @21 ore_room day | ore sad phone | wide
 [thread-list] [phone-close]
-@22 ore_room dusk | phone
+@22 ore_room dusk | phone magenta
 三秒で既読をつける子だった。\n昼になっても、日が傾いても、\nその一行だけは、読まれなかった。
 @23 sky dusk
 [music off fade] [fade]

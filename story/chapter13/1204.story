@@ -7,13 +7,13 @@
 [music 14 fade] [fade]
 @4 bar night | gal cold crossed
 gal: ……見送りいらないって、書いたよね。\n日本語、読めない？
-@5 bar night | ore serious wave | close
+@5 bar night | ore serious wave
 ore: 見送りじゃない。集金だ。\n三月の靴の代金、五円。まだもらってない。
 @6 bar night | gal evasive crossed
 gal: ……払わないよ。\n細かいの、ないし。
-@7 bar night | five_yen | think
-うそだ。さっきから右手が、\n何か小さくて丸いものを握っている。\n言い当てるのは、かんたんだった。
-@8 bar night | gal sad left | ore tender right | bar_counter
+@7 bar night | gal evasive clasp left | ore think right | bar_counter
+ウソだ。さっきから右手が、\n何か小さくて丸いものを握っている。\n言い当てるのは、かんたんだった。
+@8 bar night | ore tender | close
 ore: どうして払わないのか、聞いていい？
 @9 bar night | gal pout | close
 gal: ……それ、聞く？\n気づかないふり、得意だったじゃん。\nいちばん使ってほしいときに、やめんなし。
@@ -46,16 +46,16 @@ gal: でも、[カノジョ]には会えないよ。\nあの子、ウチを信�
 ？？？: ちょっと待ったあ！ [shake 3 0.3]
 [music 7 fade] [fade]
 @24 bar night | kano angry fists | wide
-サングラスが、頭の上でずれている。\n髪には、植えこみの葉っぱ。\n俺より尾行のへたな人が、この世にいた。
+肩で息をして、そでには葉っぱ、\nすそには、くっつき虫。\n俺より尾行のへたな人が、この世にいた。
 @25 bar night | ore wry | close
 ore: おうちで、おとなしくしてるはずの人だ。
 @26 bar night | kano dark | close
-kano: 二回迷って、三回見失いました。\nでも『好きです』には間に合いました。
+kano: 二回迷って、三回見失いました。\nでも「好きです」には間に合いました。
 @27 bar night | gal shock clasp | close
 gal: ご、ごめ……ごめんなさい。\nウチ、ほんとに、とる気とかなくて。
 @28 bar night | kano angry point | tilt
 kano: そんなの、いいの！\nこの人を好きになるのは、しかたないの！\nわたしだって、二回なったんだから！
-@29 bar night | kano angry far-left | ore fluster | gal surprised far-right
+@29 bar night | kano angry left | ore fluster | gal surprised right
 ore: 俺は、席をはずしたほうが……。
 @30 bar night | kano cry fists | close
 kano: 座ってて。\n……ゆるせないのは、黙って行くこと。\n百日、となりで糸を通してくれたのに。

@@ -11,12 +11,12 @@ gal: 修業は、行く。これはマジのやつだから。\nでも……帰�
 kano: 条件があります。はがきは週に一枚。\nお盆とお正月と、桜のころは帰ること。\n既読は、三秒以内。
 @6 bar night | ore think chin | bar_counter
 ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
-@7 bar night | kano smile far-left | ore wry | gal laugh far-right | bar_counter
+@7 bar night | kano smile left | ore wry | gal laugh right | bar_counter
 こうして、ミルフィーユ条約は成立した。\n店の名前がちがうと、三方から言われた。
 [fade]
 @8 bar night | kano closed crossed
 kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、ゆるします。\n三つ数えるあいだ、目をつぶってるね。
-@9 bar night | ore tender wave | close
+@9 bar night | ore tender wave
 ore: だそうです。\n……元気で。いい職人になれよ。
 @10 bar night | gal smirk | close
 gal: ん。……あ、[俺]、\nほっぺに、なんかついてる。
@@ -24,7 +24,7 @@ gal: ん。……あ、[俺]、\nほっぺに、なんかついてる。
 [music off fade] [fade]
 @12 bar night | gal tender | face
 [tap]
-@13 hearts | gal closed x=-95 | ore surprised x=105 | close
+@13 hearts | ore surprised x=105 | gal closed flip x=-95 y=25 | close tilt
 [effect SE_KISS]
 [fade]
 @14 bar night | ore fluster | face
@@ -42,11 +42,11 @@ kano: [ギャル]さん。\nいまのは、どちらの国の握手でしょう�
 @20 bar night | gal wry peace | close
 [tap]
 gal: いやー、八か月ぶんの利子っていうか。\nこれで思い残し、ゼロなんで。
-@21 bar night | kano dark far-left | ore fluster wave | gal grin far-right
+@21 bar night | kano dark left | ore fluster wave | gal grin right
 ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだばかりじゃないか。
 @22 bar night | suitcase
 [ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
-@23 bar night | her_shoes | focus
+@23 bar night | dim | kano dark fists | wide | focus
 [カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]
 @24 bar night | gal laugh run | wide | speed
 gal: ごちそうさまでしたーっ！ [effect SE_DASH1]

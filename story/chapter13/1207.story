@@ -38,16 +38,16 @@ gal: ただいまーっ！\nはい[カノジョ]、ウチの第一号！\n足の
 kano: ……軽い。縫い目が、まっすぐ。くやしい。\nはい、五円。ずっと握ってたから、\nあったかいけど。
 @19 bar day | gal shy left | ore surprised right | bar_counter
 gal: まいど。……で、こっちは、ウチから。\n一年ぶん、遅れたけど。
-@20 bar day | five_yen
+@20 bar day | five_yen hers
 カウンターに、五円玉が置かれた。\nさんざん握られて、ぴかぴかだった。
 @21 bar day | ore tender | close
 ore: いいの？\n払ったら、離れられなくなるんだろ。
 @22 bar day | gal tender | close
 gal: いいの。もう、どこも痛くないし。\nどこ行っても、ここに帰ってくる。\nあんたらふたりとも、覚悟しな。
-@23 bar day | kano smile healed far-left | ore think drink | gal smile far-right | bar_counter
+@23 bar day | kano smile healed left | ore think drink | gal smile right | bar_counter
 ore: たしかに、受け取りました。\nじゃあ、乾杯しよう。きょうは、ええと、\n千百二十七日めの……ただの火曜日か。
 ore: ……うん。それがいい。\nグラス、持って。
-@24 bar day | kano laugh drink healed far-left | ore laugh drink | gal laugh drink far-right | bar_counter
+@24 bar day | kano laugh drink healed left | ore laugh drink | gal laugh drink right | bar_counter
 gal: せーの。\n――なんでもない日に！ [effect SE_KANPAI]
 @25 bar day | master tender | close
 [tap]
@@ -60,5 +60,5 @@ gal: せーの。\n――なんでもない日に！ [effect SE_KANPAI]
 @29 still19
 [tap]
 次の朝も、三人で歩いた。\n歩幅はばらばらで、よく道に迷う。\nポケットには、もう何も入っていない。
-@30 sky day | kano laugh healed far-left | ore smile | gal wink peace far-right | petals blossom
+@30 sky day | kano laugh healed left | ore smile | gal wink peace right | petals blossom
 千の祝日。千の平日。\nどちらなのかは、見る人が決めていい。\n――俺たちの、ミルフェリア。

@@ -8,11 +8,11 @@
 [tap]
 @4 back_street night | ore serious far-left | close | peek
 角から、顔を半分だけ出す。\nこの六日間で身についた、\nただひとつの特技だ。
-@5 back_street night | kano smile walk left date | otoko neutral walk right | wide | peek
+@5 back_street night | kano smile walk left date | otoko neutral walk right y=-30 scale=1.06 | wide | peek
 街灯がひとつ。その光の輪へ、\n[カノジョ]とあの男が入ってくる。\n歩幅が、ぴたりと合っていた。
-@6 back_street night | kano surprised clasp left date | otoko away right | wide
+@6 back_street night | kano surprised clasp left date | otoko away right y=-30 scale=1.06 | wide
 [effect SE_WALK_M]
-@7 back_street night | kano serious clasp left date | otoko serious right | peek
+@7 back_street night | kano serious clasp left date | otoko serious right y=-50 | peek
 男が足を止め、正面へ回りこむ。\n何か、短く言った。\n[カノジョ]が、こくりとうなずく。
 @8 back_street night | ore worried | face
 ore: …………[カノジョ]。

@@ -6,14 +6,14 @@
 @2 back_street night | ore serious point | close
 ore: 月曜の夕方。\nこの路地から出てくる君を見た。\nとなりに、背の高い影があった。
 [fade]
-@3 back_street dusk | kano smile casual left | otoko shadow right | flashback
+@3 back_street dusk | kano smile casual left | otoko shadow right y=-50 | flashback
 夕焼けの裏通り。\n影は腰をかがめて、\n[カノジョ]の耳もとに何か言っていた。
 [fade]
 @4 back_street night | kano smile chin date
-kano: 夕方は、影がのびるからね。\nわたしは図書館。だれとも会わないで、\nずっとひとりだった。ほんとだよ？
-ore: だれとも会わずに、ひとり。\n……まちがいないんだね。
+kano: 夕方は、影がのびるからね。\nわたしは図書館。誰とも会わないで、\nずっとひとりだった。ほんとだよ？
+ore: 誰とも会わずに、ひとり。\n……まちがいないんだね。
 @5 back_street night | ore serious | close | focus
-ore: だったら、おかしいんだ。\nあの夕方、だれかといっしょだったと、\n君は自分の言葉で書いてる。
+ore: だったら、おかしいんだ。\nあの夕方、誰かといっしょだったと、\n君は自分の言葉で書いてる。
 ore: 俺がそれを、ちゃんと\n取っておいたのなら――
 @6 back_street night | dim | pocket | focus
 [evidence 0]

@@ -5,19 +5,19 @@
 @2 back_street night | dim | item_screenshot | focus
 [effect SE_GIWAKU2]
 @3 back_street night | ore serious phone | close
-ore: 読むよ。『夕方はありがと。\nふたりきりだと緊張するね。\n彼には内緒ね』
+ore: 読むよ。「夕方はありがと。\nふたりきりだと緊張するね。\n彼には内緒ね」
 @4 back_street night | kano surprised cover date | close
 kano: ……それ、保存してたの？
 @5 back_street night | ore wry scratch
-ore: 宝物だったんだ。俺あてだと思って。\n『彼』は、ゴンダのことだと思って。
+ore: 宝物だったんだ。俺あてだと思って。\n「彼」は、ゴンダのことだと思って。
 @6 back_street night | kano doubt left date | ore wry right
 kano: ゴンダくんに内緒にすることなんて、\nこの世にないと思うけど。
 @7 back_street night | ore sad | close
-ore: うん。いまならわかる。\n『彼』は俺だ。\n内緒にされてたほうが、俺だ。
+ore: うん。いまならわかる。\n「彼」は俺だ。\n内緒にされてたほうが、俺だ。
 @8 back_street night | dim | item_screenshot | think
 口に出すと、宝物はただの誤送信に\nなった。日曜のと合わせて、二通め。\n隠しごとの、へたな人なのだ。
 @9 back_street night | kano worried left date | ore serious right
-ore: ふたりきりは、ひとりじゃできない。\nあの夕方、だれといたの。
+ore: ふたりきりは、ひとりじゃできない。\nあの夕方、誰といたの。
 [fade]
 @10 back_street night | kano smile clasp date
 kano: ……あの人だよ。道に迷って、\nたまたま案内してもらっただけ。\n知らない人とふたりって、緊張するね。
@@ -30,8 +30,8 @@ ore: 罪じゃない。\n……じゃあ、次の日の話をしよう。
 [fade]
 @15 back_street night | ore serious point
 ore: 火曜日。君は言ったね。\n一日じゅう家でレポートだって。\nでも、夕方にはここにいた。
-@16 back_street night | pan-right | close
-鉄の扉。『沓沢ビル』の札。\nインターホンのボタンは、\nまんなかだけ塗装がはげている。
+@16 back_street night | pan-right
+鉄の扉。「沓沢ビル」の札。\nインターホンのボタンは、\nまんなかだけ塗装がはげている。
 @17 back_street night | kano evasive scratch date
 kano: 面接だよ。家庭教師の。\n落ちたら恥ずかしいから、黙ってたの。
 @18 back_street night | gal sigh crossed date | close
@@ -47,7 +47,7 @@ ore: その人の妹と、もう友だちで？
 @23 back_street night | kano neutral date | close
 kano: 妹さんとは、べつの縁。\nおうちがどこかまでは、知らないよ。
 @24 back_street night | ore serious | close
-ore: インターホンに『わたし』って言えば、\nあの扉は開くんじゃないの。
+ore: インターホンに「わたし」って言えば、\nあの扉は開くんじゃないの。
 @25 back_street night | kano pout crossed left date | ore doubt right
 kano: 開かないよ。ここ、きびしいんだから。\n通ってる人しか、勝手には入れないの。
 ore: くわしいんだね。

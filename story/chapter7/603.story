@@ -15,8 +15,8 @@ kano: そこは、疑ってよ……。
 @7 back_street night | dim | item_idcard
 kano: ……角、丸くなってるでしょう。\n毎日みたいに、使ってたから。
 @8 back_street night | kano serious point date
-kano: 家庭教師は、うそ。教えてないの。\nわたしが、教わってるの。\n上、見て。三階の窓。
-@9 back_street night | pan-up | close
+kano: 家庭教師は、ウソ。教えてないの。\nわたしが、教わってるの。\n上、見て。三階の窓。
+@9 back_street night | pan-right
 [fade]
 @10 workshop day | otoko serious work | flashback
 kano: あそこはね、靴の工房。\n表にまわれば、看板も出てるよ。\nあの人は職人さんで、わたしの先生。
@@ -27,21 +27,21 @@ ore: 靴……？\n先生って、靴づくりの？
 kano: [俺]くん、裏口しか見ないんだもん。\n尾行って、そういうものだけど。
 @13 back_street night | ore worried left | kano neutral right date
 ore: じゃあ、その指の絆創膏は。
-@14 back_street night | dim | plasters
+@14 back_street night | plasters bare
 kano: 針で刺したの。三十八回。\n料理でこんなに切る人、いないよ。
 @15 back_street night | ore worried point
 ore: 刃物は？　太い針は？\nかわを剥ぐとか、そういう物騒なのは。
-@16 back_street night | dim | blade
+@16 back_street night | blade
 kano: 革だよ。牛さんの。\n……なんの皮だと思ってたの？
 @17 back_street night | ore evasive | close
 ore: それは聞かないでほしい。\n俺の足を、やたら見てたのも？
 @18 back_street night | kano tender clasp date | close
 kano: 練習には、お手本がいるから。\n二十五・五センチ。甲は高め。\n右だけ、ちょっと外を向くの。
 @19 back_street night | dim | ore worried | close | think
-つながってしまう。ぜんぶ、きれいに。\nしかも、これはうそをつく声じゃない。\n信じたい。ひざが笑うほど、信じたい。
+つながってしまう。ぜんぶ、きれいに。\nしかも、これはウソをつく声じゃない。\n信じたい。ひざが笑うほど、信じたい。
 @20 back_street night | kano smile date
 kano: ね？　ただの習いごと。\nへたなうちは、言いたくなかったの。
-@21 back_street night | kano tender wave date | close
+@21 back_street night | kano tender wave date
 kano: だから、もう帰ろう？\n駅まで千二百歩。手、つないでいいよ。
 @22 back_street night | ore sad | face
 ore: ……水曜日は？
@@ -54,9 +54,9 @@ kano: ……猫を、預かってたの。\n工房の子。カカトっていう
 @26 back_street night | ore doubt
 ore: 猫を預かると、風邪をひくの？
 @27 back_street night | kano pout crossed date
-kano: うち、ペット禁止でしょう。\nだれにも来てほしくなかったの。\n大家さん、耳がいいから。
+kano: うち、ペット禁止でしょう。\n誰にも来てほしくなかったの。\n大家さん、耳がいいから。
 @28 back_street night | ore think chin | close
-ore: その猫は、だれが部屋まで運んだの。\n雨だったよね、あの晩。
+ore: その猫は、誰が部屋まで運んだの。\n雨だったよね、あの晩。
 @29 back_street night | kano evasive fists date
 kano: わたしだよ。ひとりで迎えに行って、\n抱っこして帰ったの。六キロを。
 @30 back_street night | ore serious left | kano evasive right date
@@ -79,7 +79,7 @@ kano: あの部屋は、わたしのいちばん内側。\nそこだけは、疑
 kano: わたしの部屋に上がった男の人は、\n九百七十日で、[俺]くんひとりだけ。\n……ほんとだよ？
 ore: 俺ひとり。二十五・五センチの、\n俺ひとりだけ。
 @39 back_street night | ore angry point | close tilt | focus
-ore: それなら、あの部屋にあったあれは、\nいったい、だれが脱いだんだ。
+ore: それなら、あの部屋にあったあれは、\nいったい、誰が脱いだんだ。
 @40 back_street night | dim | pocket | focus
 [evidence 2]
 -> 604 612 617

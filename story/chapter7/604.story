@@ -21,8 +21,8 @@ kano: 猫を届けてくれて、ずぶぬれだったの。\n靴下を乾かし
 @10 back_street night | ore doubt crossed
 ore: 五分で乾く靴下はない。\n俺は右足で、毎週ためしてる。
 @11 back_street night | kano evasive date | close
-kano: ……だれか来たら困るから、\nベランダに出てもらってたし。
-@12 kano_room night drawn | pan-up | rain | flashback
+kano: ……そしたら[俺]くんが来るから、\nちょっと、ベランダに出てもらって。
+@12 apartment night | rain | flashback
 ore: ベランダ？　雨の中を？　はだしで？
 @13 back_street night | ore angry shrug
 ore: やましくない人を、\nどうしてベランダに干すんだよ。
@@ -35,7 +35,7 @@ kano: 聞かないからだよ！\n聞いてくれないから、\nこっちで�
 @17 back_street night | kano angry left date | ore sad right
 ore: 聞いたら、君は困った顔をする。
 @18 back_street night | kano angry date | face
-kano: 困らせてよ！\n『まあ、いいか』、四百十二回だよ。\nそのたびに、わたし、消しゴムで\nちょっとずつ消されてる気がした。
+kano: 困らせてよ！\n「まあ、いいか」、四百十二回だよ。\nそのたびに、わたし、消しゴムで\nちょっとずつ消されてる気がした。
 @19 back_street night | ore pout crossed
 ore: それだよ。その、数えるやつ。\nあくびも、遅刻も、寝ぐせも。
 @20 back_street night | ore sad | close
@@ -64,7 +64,7 @@ kano: …………。\n手帳に、はさんでただけだよ。\n川で撮っ�
 @31 back_street night | ore serious left | kano evasive right date
 ore: あの人と、ふたりで。八月に。
 @32 sky day | flashback
-ore: 君が『実家に帰る』って言って、\nおみやげを買い忘れてきた、あの八月。
+ore: 君が「実家に帰る」って言って、\nおみやげを買い忘れてきた、あの八月。
 @33 back_street night | kano sigh date | close
 kano: いとこの……。\nううん。これは、もう無理だね。
 @34 back_street night | ore wry left | gal sigh cover right back date

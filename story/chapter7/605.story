@@ -9,7 +9,7 @@ ore: 『八月・一泊・二名・沓沢様』。\n宿の領収書だ。\nテ�
 @4 back_street night | kano shock cover date | close
 kano: ……あんなに、こまかくしたのに。\nぜんぶ拾ったの？　ホームで？
 @5 back_street night | kano worried left date | gal surprised right back date
-[カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。\n『泊まったのはウチ』の一言で済む。
+[カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。\n「泊まったのはウチ」の一言で済む。
 @6 back_street night | gal sad crossed date | close
 [ギャル]は口を開きかけ、\nそれから、自分のつま先を見た。
 [fade]
@@ -20,8 +20,8 @@ kano: ……靴をね、作ってたの。\n練習なんかじゃなくて。\n[
 kano: 来月の二十三日、なんの日かわかる？\nわたしたちの、千日目。\nその日に渡して、驚かせたかった。
 @9 back_street night | ore shock | close
 ore: 千日目……。\n俺の、靴を……？
-@10 back_street night | dim | plasters
-kano: うそをついたのも、指を刺したのも、\n遠くまで革を見に行ったのも、\nぜんぶ、そのためだったのに。
+@10 back_street night | plasters bare
+kano: ウソをついたのも、指を刺したのも、\n遠くまで革を見に行ったのも、\nぜんぶ、そのためだったのに。
 @11 back_street night | kano cry date | face
 涙が、街灯の光をためて落ちた。\nまずいことに、本物の涙だった。
 @12 back_street night | ore worried left | kano cry right date
@@ -42,7 +42,7 @@ ore: 待って。頼むから、待って。
 ore: 謝る。いくらでも謝るから、\nあとひとつだけ、聞かせてほしい。
 @21 back_street night | kano neutral walk date | wide
 七歩めで、止まった。\nもどってきた[カノジョ]は、\n絆創膏だらけの手を、さし出した。
-@22 back_street night | kano tender wave date | close
+@22 back_street night | kano tender wave date
 kano: じゃあ、その紙、見せて。\n持ったままの人とは、話せないよ。
 @23 back_street night | ore worried | close
 ore: ……うん。\nテープのところ、気をつけて。
@@ -70,12 +70,12 @@ ore: ……金曜日のデート。\n君は二十分いなくなって、\n紙�
 kano: あれも[俺]くんのだよ。千日目の。\nほかの人に贈り物を用意したことなんて、\n一度もない。……ほんとだよ？
 @34 back_street night | dim | ore think chin | close | think
 千日目は、一か月も先だ。\nそれをなぜ、きのう受け取った？\nきのうでないと、間に合わなかった？
-@35 bar day | kano shy left date | otoko neutral right | bar_counter | flashback
-きょうの午後、バーの植木ごしに\n聞こえた声が、よみがえる。\n『きょうで、百日ですね』
+@35 bar day | kano shy left date | otoko neutral right y=-50 | bar_counter | flashback
+きょうの午後、バーの植木ごしに\n聞こえた声が、よみがえる。\n「きょうで、百日ですね」
 @36 back_street night | ore surprised | face
 ore: 千と、百。\n……ゼロが、ひとつちがう。
 @37 back_street night | kano worried left date | ore serious right
-ore: いくら払ったかの話じゃない。\nだれを祝うためのものか、なんだ。
+ore: いくら払ったかの話じゃない。\n誰を祝うためのものか、なんだ。
 ore: それは、贈り物そのものに書いてある。
 @38 back_street night | ore sad fists | close | focus
 ore: これで最後にする。\nはずれていてくれって、思ってるよ。

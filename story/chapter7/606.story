@@ -15,7 +15,7 @@ kano: ……千日目の、プレゼントだよ。\n札に書いてあるでし
 @6 back_street night | ore tender | close
 ore: 俺も、そう思った。\n指を折って数えて、うれしくて、\nホームでちょっと泣いた。
 @7 black | item_box
-『祝・100』。その先に、金色の封。\n直径二センチ。俺の幸せは、\nいま、この下にぜんぶ入っている。
+「祝・100」。その先に、金色の封。\n直径二センチ。俺の幸せは、\nいま、この下にぜんぶ入っている。
 @8 back_street night | kano tender clasp date | close
 kano: だったら、そのままでいいよ。\nはがさなければ、そこにはゼロがある。\n来月まで、ずっとあるよ。
 @9 back_street night | kano moved date | face
@@ -29,7 +29,7 @@ ore: ……よくない。\nぜんぜん、よくないんだ。
 @13 back_street night | dim | item_box | focus
 封のふちに、爪をかける。\n拍子ぬけするほど、かんたんにはがれた。
 @14 black | open_box key | shock
-ゼロは、なかった。\n『祝・100日』。 [shake 3 0.3]
+ゼロは、なかった。\n「祝・100日」。 [shake 3 0.3]
 @15 back_street night | dim | open_box key
 ore: ……鍵だ。君の部屋の、合鍵。\n札に、名前が彫ってある。
 @16 back_street night | ore wry | close
@@ -58,13 +58,13 @@ ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
 証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。
 @28 back_street night | dim | item_box
 箱を押しつけて、引っこめようとした\n俺の手を――
-@29 back_street night | dim | plasters | focus
+@29 back_street night | plasters bare | focus
 [effect SE_CATCH]
 @30 back_street night | kano cry clasp date | close
 kano: ……なんで、読まないの。\n読んでよ。読んで、怒ってよ。\nわたしの口から、言わせないでよ。
 @31 back_street night | ore tender | close
 ore: 君の口から、聞きたいんだ。\n声が好きだったから。最初から。 [music 9]
-@32 back_street night | dim | plasters | think
+@32 back_street night | plasters bare | think
 指先が、かたかった。\n知らないうちに、百日かけて、\n知らない手になっていた。
 @33 back_street night | kano sad left date | ore tender right
 ore: ねえ、知ってた？\n君には、くせがあるんだ。
@@ -73,7 +73,7 @@ ore: 図書館でひとり。火曜が初めて。\n日帰り。ほかの人に�
 @35 back_street night | ore sad | close
 ore: 『ほんとだよ？』って。\nほんとのときは、一度も言わないのに。
 @36 back_street night | kano surprised cover date | close
-kano: ……うそ。\nわたし、そんなこと……。
+kano: ……ウソ。\nわたし、そんなこと……。
 @37 back_street night | ore serious | close
 ore: だから、一回だけでいい。\nあの人を好きじゃないって、言って。\nうしろに、なんにもつけないで。
 @38 back_street night | kano worried left date | ore serious right | wide
@@ -89,7 +89,7 @@ ore: ……もう一回、やってみる？\n何回でも、待つよ。
 @43 back_street night | kano cry cover date | close
 kano: 好きじゃ、ない。好きじゃない。\n好きじゃ……ほ、……
 @44 back_street night | kano cry cover left date | ore sad right | wide
-三回やって、三回ともだめだった。\nうそが、こんなにへたな人を、\n俺は百日も、ひとりでうそつきにした。 [music off fade]
+三回やって、三回ともだめだった。\nウソが、こんなにへたな人を、\n俺は百日も、ひとりでウソつきにした。 [music off fade]
 @45 back_street night | ore wry | close
 ore: もう、いいよ。\n……あ、いまのは、いつものじゃなくて。
 @46 back_street night | kano closed date | close

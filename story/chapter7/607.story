@@ -4,7 +4,7 @@
 @1 back_street night | kano sad clasp date | wide
 [wait 0.5] [music 12]
 kano: 最初はね、ほんとに靴を作ってたの。\n[俺]くんの靴。左から。
-@2 workshop day | kano cry casual left | otoko neutral work right | flashback
+@2 workshop day | kano cry casual left | otoko neutral work right y=-50 | flashback
 kano: 工房で泣いてたら、あの人、\nなんにも言わずに、革を切ってて。\nそれから、ひとことだけ聞いたの。
 @3 back_street night | kano moved date | close
 kano: 『どこが痛い』って。\n……靴の話だったんだけどね。\nわたし、ぜんぶしゃべっちゃった。
@@ -44,7 +44,7 @@ kano: 『……そっか。よかった』
 @21 back_street night | kano cry clasp date | close
 kano: 靴なんか、よかったの。\n泣いてる子にあげて、靴下で帰った。\nそんな話、大好きに決まってるのに。
 @22 back_street night | kano sad date | face
-kano: だれにでもやさしくて、\nわたしにだけ、ほんとを言わない。\n……それが、だめだったの。
+kano: 誰にでもやさしくて、\nわたしにだけ、ほんとを言わない。\n……それが、だめだったの。
 @23 back_street night | gal cry fists date | close
 gal: ちがう、悪いのウチだし！\nあの靴が窓にあったのは、ウチが――
 @24 back_street night | ore serious left | gal surprised right date
@@ -54,7 +54,7 @@ kano: うん。わたしのぶんも、あげない。
 @26 back_street night | gal sad crossed date
 gal: ……なにそれ。こんなときだけ\n息ぴったりとか、ばかじゃん。
 @27 back_street night | gal serious date | close
-gal: じゃあ、これだけ言わせて。\n片っぽのうそで、もう片っぽのうそは\nチャラになんない。どっちも痛いまま。
+gal: じゃあ、これだけ言わせて。\n片っぽのウソで、もう片っぽのウソは\nチャラになんない。どっちも痛いまま。
 [fade]
 @28 back_street night | kano sad left date | ore serious right | wide
 ore: 三月の、みぞれの夜だった。\n駅で、ヒールの折れた子が泣いてて、\n君にもらった靴を、あげました。
@@ -71,7 +71,7 @@ ore: うん。別れよう。\nこれは、俺から言わせて。
 @34 back_street night | kano tender date | close
 kano: 九百七十日、ありがとう。\n……好きだったよ。
 @35 back_street night | kano closed date | face
-いつものあれが続くのを、待った。\n続いてくれたら、うそにできたのに。\n[カノジョ]は、ただ頭を下げた。
+いつものあれが続くのを、待った。\n続いてくれたら、ウソにできたのに。\n[カノジョ]は、ただ頭を下げた。
 [music off fade] [fade]
 @36 back_street night | ore sad left | gal worried right date
 gal: ……送ってこうか。駅まで。
@@ -80,7 +80,7 @@ gal: ……だよね。ウチの顔も、\nきょうは見たくないよね。
 [effect SE_WALK_W] [fade]
 @39 back_street night | ore away distant left
 扉が閉まってから、歩きだした。\nやけに静かだと思ったら、\n右の靴底が、街灯の下に残っていた。 [effect SE_WALK_M]
-@40 back_street night | dim | old_sneaker broken
+@40 back_street night | old_sneaker broken
 [wait 0.5] [hide-bar]
 @41 sky night
 [music off fade] [fade]

@@ -25,15 +25,15 @@ gal: ……ごめん。\nあったかくして、寝なね。
 @10 genkan day his | ore surprised gift home | close
 差出人の欄に、まるい字。\n数えなくても、わかってしまった。\nきょうが、千日目になるはずだった。
 [fade]
-@12 genkan day his | dim | new_shoes single
+@12 ending_single
 栗色の革靴が、左だけ入っていた。\n縫い目は、酔っぱらいの足あとみたいだ。\n中敷きのすみに、八月の日付。
 右は、なかった。\nそこで手が止まったのだと、\n正直に、そのまま送ってきたのだ。
-@13 white | kano tender clasp healed | close | flashback
+@13 white | kano tender clasp | close | flashback
 kano: 『左を縫っていたあいだは、\nあなたのことだけ考えていました。\n五円は、いりません』
 [fade]
-@14 genkan day his | dim | five_yen
+@14 genkan day his | five_yen
 靴をもらった人は、去っていく。\n五円はらえば、去らずにすむ。\nだからこれは、行っていいよ、だ。
-@16 genkan day his | new_shoes single
+@16 genkan day his | ore surprised home | close
 履いてみた。二十五・五センチ。\n甲の高さも、かかとの丸みも合っていて、\n小指のところだけ、少し当たった。
 @17 genkan day his | ore moved home | close
 ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
@@ -41,12 +41,12 @@ ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
 初めて、すぐに言えた。\n言う相手のいない玄関で、\n片足だけ立派なまま、昼まで泣いた。
 @20 street day | ore neutral walk | wide
 午後、商店街で靴を買った。\n三千九百八十円。黒。特徴なし。\n右と左が、両方ついてくる。
-@21 ore_room day | dim | new_shoes single
+@21 ore_room day | new_shoes single
 帰って、からっぽだった箱に\n左だけの靴をしまった。\n箱にしまってある。やっと本当になった。
 @22 bar_front dusk | flashback
 あのバーの名前を、思い出す。\n千の祝日、あるいは、千の平日。\n三十日、足りなかったけれど。
 @23 park day | kano laugh left | ore laugh right | flashback
-最後の百日がうそだったからといって、\n道に迷って笑った日まで、\nうそになるわけじゃない。
+最後の百日がウソだったからといって、\n道に迷って笑った日まで、\nウソになるわけじゃない。
 @24 ore_room dusk | ore tender | close
 どれも平日で、どれも祝日だった。\nそれはポケットには入れないで、\n手に持って歩くことにする。
 @25 genkan dusk his | ore closed | close

@@ -25,13 +25,13 @@ ore: ……じゃあ、ひとつだけ。\n昼間、家を出るときに使っ�
 kano: そこまで見てたんだ。\n前髪を切っても、気づかないのにね。
 @14 back_street night | dim | second_phone
 kano: ……これのこと？
-@16 back_street night | kano smile phone date
+@16 back_street night | kano smile clasp date
 kano: 預かりものだよ。お仕事の。\n中には、なんにも入ってない。\nほんとだよ？
-@17 back_street night | kano neutral phone left date | ore serious right
+@17 back_street night | kano neutral left date | ore serious right
 ore: だったら、見せられるよね。
 @18 back_street night | kano sigh date | close
 kano: 見せたら、次は手帳でしょう。\nその次は、かばん。その次は、押し入れ。\n疑う人には、終わりがないの。
-@19 back_street night | kano tender phone date | close
+@19 back_street night | kano tender chin date | close
 kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れないんだね。
 @20 back_street night | kano dark date | face
 kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]
@@ -53,7 +53,7 @@ ore: ごめ……いや、でも、さっき。\nこの目で、たしかに。
 kano: 何を見たの？　あんな遠くから。\n街灯ひとつで。六日も寝てない目で。
 @29 back_street night | kano sad date | face
 kano: 影がふたつ、近くにあった。\nそれだけじゃない？\nくちびるは、見えた？
-@30 swirl | kano shadow left date | otoko shadow right
+@30 swirl | kano shadow left date | otoko shadow right y=-50
 見えた、と思う。見えた気がする。\n思い出すたびに、絵は少しずつ、\n目のごみを取る人に似ていった。
 @32 back_street night | kano moved clasp date | close
 kano: 九百七十日のわたしと、\n暗がりの三秒。\nどっちを信じるの？
@@ -76,11 +76,11 @@ ore: ……ありがとう。\nゆるしてくれて、ありがとう。
 kano: 忘れ物をしたから、先に帰っててね。\n三階に、ちょっと寄るだけだから。
 @40 back_street night | kano away distant right date
 [effect SE_WALK_W] [fade]
-@41 back_street night | dim | old_sneaker broken
+@41 back_street night | old_sneaker broken
 追いかけようとして、つんのめった。\n右の靴底が、とうとうはがれていた。\nよかった。これで、追わずにすむ。
 @42 back_street night | kano dark distant right date
 kano: おやすみ、[俺]くん。\nきょうは、よく眠れるよ。
-@43 back_street night | pan-up | close
+@43 back_street night | pan-right
 [wait 0.5] [hide-bar]
 @44 sky night
 [music off fade] [fade]

@@ -10,7 +10,7 @@ ore: ……あれ。\nちょっと待って。たしか、ここに。
 金曜日、あと一歩踏みこんでいれば――\nたとえ言いくるめられて終わっても、\n何かひとつは、手に残ったはずだ。 [effect SE_KAIHI]
 [fade]
 @4 back_street night | kano dark clasp date | close
-kano: なんにも持たないで、\nわたしをうそつきって呼んだの？\n……勇気があるんだね。
+kano: なんにも持たないで、\nわたしをウソつきって呼んだの？\n……勇気があるんだね。
 @5 back_street night | kano cold left date | ore worried right | wide
 ore: ちがうんだ。あるはずなんだ。\nどこかの俺なら、持ってたはずなんだ。
 -> 609

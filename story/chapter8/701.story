@@ -30,7 +30,7 @@ gal: そんな占い、ないよ。\nあれ、ただの採寸。
 @14 bar night | ore fluster fists | close tilt
 ore: ないの！？\n俺、ゴンダに自慢しちゃったよ。\nいい足だって言われたって。
 @15 bar night | gal shy | close
-gal: そこは、うそじゃないし。\n……いい足だよ。いまでも。
+gal: そこは、ウソじゃないし。\n……いい足だよ。いまでも。
 @16 bar night | gal sad drink left | ore neutral drink right | bar_counter
 グラスの中で、色の層がゆれた。\n一枚ずつ飲んでいくしかない酒だ。\nたぶん、この話も。
 @17 bar night | new_shoes single | flashback
@@ -50,7 +50,7 @@ gal: ウチもね、それ、\nずっと考えないようにしてた。
 @24 bar night | gal wry drink | bar_counter
 gal: サプライズだって、信じてたんだよ。\n兄貴とふたりの時間が増えても、\n熱心だなー、としか思わなくて。
 @25 bar night | item_photo | flashback
-gal: 八月の旅行も、ウチが行くはずだった。\nバイト抜けらんなくて、\n『ふたりで行ってきなよ』って。
+gal: 八月の旅行も、ウチが行くはずだった。\nバイト抜けらんなくて、\n「ふたりで行ってきなよ」って。
 @26 bar night | gal sad left | ore sad right | bar_counter
 ore: それで、あのとき黙ってたのか。
 @27 bar night | gal sad | close
@@ -78,7 +78,7 @@ kano: 靴を見れば、わかるよ。\n町でいちばん、ぼろぼろだか
 @38 workshop night | kano sad clasp | flashback
 kano: やさしい人だよ。やさしすぎて、\nこっちが悪者になるしかないくらい。\n[ギャル]ちゃん、きっと気が合う。
 @39 workshop night | kano away | wide | flashback
-kano: ……いっそ、[俺]くんのほうが、\nだれかを好きになってくれたら、\n楽なのにな。
+kano: ……いっそ、[俺]くんのほうが、\n誰かを好きになってくれたら、\n楽なのにな。
 @40 workshop night | gal surprised | close | flashback
 gal: え？　なんて？
 @41 workshop night | kano smile | face | flashback

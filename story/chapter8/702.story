@@ -1,8 +1,8 @@
 # The white sneakers, and who she is.
 
-@1 bar night | paper_bag
+@1 bar night | gal serious left | ore surprised right | bar_counter
 [wait 0.5] [music 14]
-@2 bar night | gift_sneakers
+@2 bar night | gift_sneakers one-lace
 カウンターに、白いスニーカーが\n並んだ。新品より、きれいだった。\nひもが、片方だけない。
 @3 bar night | lace_strap
 [ギャル]はスマホを出して、\nミント色のストラップをほどいた。\n結び目は、かたくて、時間がかかった。
@@ -13,12 +13,12 @@ ore: その色……どこかで見たと思ってた。\nそうか。毎日、�
 @6 still11
 みぞれの音が、した。
 @7 bar night | gal sad clasp | close
-gal: あの日、十四社めに落ちました。\n靴の会社なのに、靴が折れて。\nもう立てないって、思ってました。 [music 12 fade]
+gal: あの日、十四社めに落ちました。\n靴の会社の帰りに、靴が折れて。\nもう立てないって、思ってました。 [music 12 fade]
 @8 bar night | ore moved | close
 ore: ……ちゃんと、家に帰れた？
 @9 bar night | gal moved | face
 gal: 帰れました。あったかかった。\n探せば、すぐ見つけられたんです。\nでも、見つけたら、返さなきゃいけない。
-『ウチ』も『じゃん』も消えていた。\n鎧を脱いだ声は、思ったより低くて、\n小さかった。
+「ウチ」も「じゃん」も消えていた。\n鎧を脱いだ声は、思ったより低くて、\n小さかった。
 @10 bar night | gal cry | close
 gal: だから窓に飾って、毎日見てた。\nそれを、あの子が見つけた。\nふたりを壊したのは、わたしです。
 @11 bar night | ore shock | close tilt

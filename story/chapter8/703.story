@@ -9,15 +9,15 @@ ore: まだ、占ってもらってない。\nそれに、この靴も受け取�
 @4 bar_front night | gal cry | face
 [tap]
 @5 bar_front night | gal angry fists | close tilt | shock
-gal: やさしくすんな！\nあんた、だれにでもそうじゃん！\n泣いてたら、だれでもいいんじゃん！ [effect SE_SHOCK]
+gal: やさしくすんな！\nあんた、誰にでもそうじゃん！\n泣いてたら、誰でもいいんじゃん！ [effect SE_SHOCK]
 @6 bar_front night | dim | ore closed | close | think
 同じことを、一か月前にも言われた。\n二十四万歩のあいだ、\nずっと考えていたのは、それだった。
 @7 bar_front night | ore wry scratch
-ore: うん。三月は、だれでもよかった。\n顔も見てない。\nおじさんでも、靴をあげたと思う。
+ore: うん。三月は、誰でもよかった。\n顔も見てない。\nおじさんでも、靴をあげたと思う。
 @8 bar_front night | gal pout | close
 gal: ……そこは否定しろし。
 @9 bar_front night | gal surprised left | ore serious right
-ore: でも、きょうはちがう。\nだれも泣いてないのに、歩いてたら、\n君のいる店に着いた。
+ore: でも、きょうはちがう。\n誰も泣いてないのに、歩いてたら、\n君のいる店に着いた。
 @10 bar_front night | gal evasive | face
 [wait 0.5]
 @11 bar_front night | gal shy left | ore serious right | close
@@ -30,13 +30,13 @@ gal: ……三月から。\n顔も、名前も知らないうちから、\nず�
 こんどは、渡せる靴がなかったので、\nかわりに、腕をまわした。
 @15 still16
 [tap]
-ore: あの靴がなくても、俺はいつか、\nべつのうそで、あの子を泣かせてた。\n君のせいじゃない。それも俺のぶんだ。 [music 28 fade]
+ore: あの靴がなくても、俺はいつか、\nべつのウソで、あの子を泣かせてた。\n君のせいじゃない。それも俺のぶんだ。 [music 28 fade]
 @16 sky night
 肩のあたりが、じわじわ熱くなる。\n炭火と、たれと、\nかすかに靴クリームの匂いがした。
 @17 bar_front night | gal worried | face
-gal: ……ウチ、予備の靴じゃない？\n片っぽ失くしたから、とかじゃない？
+gal: ……ウチ、予備の靴じゃない？\n「あなたでなくても」って、\nあとから言わない？
 @18 bar_front night | gal pout left | ore smile right
-ore: 予備で履くには、派手すぎる。
+ore: 言わない。君でなきゃ、だめだ。\nだいたい、予備にしては派手すぎる。
 gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、呼べる。ウケる。
 @19 bar_front night | gal moved cover | close
 ちっともウケていない顔で、\n[ギャル]は三回、はなをすすった。
@@ -49,10 +49,10 @@ gal: 五円……。\n意味、わかって渡してる？\n返品きかない�
 @23 bar_front night | ore smile | close
 ore: どこにも行かない、って意味だろ。\n行くときは、連れていく。
 @24 bar_front night | gift_sneakers
-[ギャル]は、ほどいたひもを見て、\nそれは靴にもどして、\n五円玉だけを、かたく握った。
+ミント色のひもは、靴に帰った。\n空いたストラップの穴には、\nあしたから五円玉がつくらしい。
 @25 bar_front night | gal laugh left | ore shock right
 ore: ……あ、お会計。俺のぶん、まだだ。
-@26 bar_front night | master moved cover | peek
+@26 bar_front night | master moved cover | close
 ふり返ると、扉の小窓にマスターがいた。\n何も見ていない顔で、\nハンカチを目に当てていた。
 @27 bar_front night | pan-up | close
 [fade]

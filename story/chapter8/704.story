@@ -4,7 +4,7 @@
 @1 sky morning | petals blossom
 [loading]
 [wait 0.5] [music 28]
-@2 residential morning | petals blossom
+@2 street morning | petals blossom
 [tap]
 [music off fade]
 @3 ore_room morning | ore closed home | close | eyelids
@@ -16,9 +16,9 @@
 [effect SE_COOK3] [fade]
 @6 ore_room morning | ore doubt home | face
 [tap]
-@7 burst | gal shock shrug home | tilt
+@7 ore_room morning | frying_pan blazing | focus
 四月。道路工事の夢を見て、目が覚めた。\n工事は、うちの台所でやっていた。\nフライパンから、火柱が立っている。
-@8 residential morning | ooya angry fists | tilt-left
+@8 genkan morning his open | ooya angry fists | tilt-left
 隣人: あらあら、まあまあ！\n朝から何を解体してるの！ [effect SE_DON2] [shake 3 0.5]
 @9 burst | ore shock home | face tilt | focus
 [wait 0.3] [effect SE_BINTA]
@@ -28,7 +28,7 @@ gal: よし消えた！\n……あ、ごめん。ふきん振ったら、\nつ�
 [tap]
 @12 ore_room morning | gal laugh left home | ore wry right home | wide
 左のほおが熱い。\nこれが、俺の一日めの朝だ。\n通算で何回めの一日めかは、知らない。 [music 1]
-@13 ore_room morning | ore doubt point home
+@13 ore_room morning | frying_pan burnt
 ore: おはよう。今朝は早いな。\n……この、黒い靴底みたいなのは？
 @14 ore_room morning | gal pout hip home
 gal: 目玉焼き。始発で来て作ってやったのに。\n本底なら、もっとうまく焼くし。
@@ -44,7 +44,7 @@ gal: って、八時！？　やば、工場長に\nなめされる！　着が�
 俺のほうは、地図の会社に入った。\n町を歩いて、変わったところを\n見つける仕事だ。修業は積んである。
 @20 ore_room morning | gal angry point left home | ore angry fists right home | flashback
 けんかは、週に二回する。\nだいたい俺が負けるが、\n不戦敗だけは、なくなった。
-@21 ore_room morning | ore cry drink home | close
+@21 ore_room morning | ore cry cover home | close
 ore: ……かたい。にがい。\nあと、殻が入ってる。
 @22 ore_room morning | gal grin casual point | close
 gal: 正直でよろしい！　全部食え！
@@ -80,7 +80,7 @@ gal: ゴンダじゃま！　行ってきまーす！\n今夜、そっち寄る�
 きのうは一日じゅう、坂の測量だった。\nふくらはぎが、気持ちよく痛い。
 @36 ore_room morning | ore closed drink home | close | petals blossom
 ore: ……平和だなあ。\nなんにも起きないって、いいなあ。
-@37 ore_room morning | phone
+@37 ore_room morning | phone magenta
 [effect SE_ZAVO2]
 @38 ore_room morning | ore neutral phone home | close
 [ギャル]からだ。\n忘れ物かな。どれどれ。
@@ -92,21 +92,21 @@ gal: 『きのうは楽しかった〜\nまた同じ場所でね』
 @41 black | ore shock home | face
 ore: …………。\n知ってる。この朝、俺、知ってるぞ。
 @42 swirl | ore worried chin home | close
-同じ場所って、どこだ。だれとだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
+同じ場所って、どこだ。誰とだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
 @43 ore_room morning | pocket | think
 椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
 @44 ore_room morning | ore serious walk home | wide
 俺は立ちあがり、\nパーカーの前を、素通りして、\n窓を全開にした。
 @45 sky morning | ore angry fists home | close | focus
-ore: [ギャル]ーっ！\nきのう、だれと、どこにいたのーっ！？
-@46 residential morning | gal surprised casual phone | wide
+ore: [ギャル]ーっ！\nきのう、誰と、どこにいたのーっ！？
+@46 street morning | gal surprised casual phone | wide
 gal: はあ！？　……あ、送りまちがえた！\nばあちゃんとカラオケーっ！
-@47 residential morning | gal laugh casual wave | petals blossom
+@47 street morning | gal laugh casual wave | petals blossom
 gal: 写真も送るーっ！　てか次、\n[俺]も来いってーっ！\n妬いた！？　ねえ、いま妬いた！？ [music 1]
-@48 sky morning | ore laugh wave home | close | petals blossom
+@48 sky morning | ore laugh wave home | petals blossom
 ore: 妬いたーっ！
 となりの壁が、また鳴った。\n写真の中では、金髪のおばあさんが\n孫とおなじ角度でピースしていた。
 @49 ore_room morning | ore tender phone home | close
 前は、六日かかった。\n今回は、四秒だった。
-@50 residential morning | gal wink casual peace | close | petals blossom
+@50 street morning | gal wink casual peace | petals blossom
 さて、靴を履こう。\n平日で、祝日で、きょうが一日め。\nギャルフェリアは、本日も晴れだ。

@@ -34,7 +34,7 @@ kano: これからは、わたしが数えてあげる。\n起きる時間も、
 @16 ore_room night | dim | ore doubt call home | face
 そのとき、電話の向こうで、\nぷっ、と息のもれる音がした。\nどこかで聞いたような、笑いかただった。
 @17 ore_room night | dim | ore worried call home | close tilt
-ore: ……いま、だれかいる？
+ore: ……いま、誰かいる？
 @18 black | kano dark call home | close
 kano: テレビだよ。ほんとだよ？\n……あれ。[俺]くん、\nいま、もしかして、考えた？
 @19 ore_room night | dim | ore shock call home | close
@@ -42,7 +42,7 @@ kano: テレビだよ。ほんとだよ？\n……あれ。[俺]くん、\nい�
 @20 ore_room night | dim | ore fluster call home
 ore: 考えてない。テレビだ。\n最近のテレビは、よく笑うから。
 @21 black | kano tender call home | face
-kano: いい子。\nじゃあ、わたしのあとに続けて。\n『今週は、なんにもなかった』
+kano: いい子。\nじゃあ、わたしのあとに続けて。\n「今週は、なんにもなかった」
 続けた。三回、続けた。\n三回めには、自分の声に\n聞こえなくなっていた。
 @22 ore_room night | ore laugh call home | dream
 すると、どうだろう。\n胸のつかえが、すうっと溶けて、\n部屋の電気まで明るくなった。 [music 31]
@@ -58,7 +58,7 @@ kano: よくできました。おやすみ。\nそのまま、ずっと、その
 @27 ore_room day | phone | dream
 日曜のメッセージは、リツあてだった。\n本人がそう言うのだから、\nこれほど確かなことはない。
 月曜の背の高い影は、電柱だ。
-@28 back_street dusk | kano smile casual left | otoko shadow right | dream
+@28 back_street dusk | kano smile casual left | otoko shadow right y=-50 | dream
 電柱だって、耳もとで\nささやきたい夕方くらいある。
 @29 back_street day | dream
 火曜のビルは、建っていただけ。\nビルとは、そういうものだ。
@@ -71,14 +71,14 @@ kano: よくできました。おやすみ。\nそのまま、ずっと、その
 @32 restaurant day | kano laugh date | dinner_table | dream
 金曜は、デートだった。\n二十分の休憩まで、はさんでくれた。
 [fade]
-@33 hearts | kano closed date left | otoko smile right | dream
+@33 hearts | kano closed date left | otoko smile right y=-50 | dream
 そして土曜。目にごみが入った。\n取れて、ほんとうによかった。
 @34 white
 [fade]
 @36 sparkle | ore laugh shrug home
 なんだ。いい一週間じゃないか。\nどこにも、ひとつも、穴がない。\nポケットも、もういらないくらいだ。
 @37 ore_room night | ore smile phone home | close | dream
-うれしくなって、お礼を送った。\n『ありがとう。俺は幸せ者です』。\n届かないほうの一人にも、同じ文を。
+うれしくなって、お礼を送った。\n「ありがとう。俺は幸せ者です」。\n届かないほうの一人にも、同じ文を。
 @38 ore_room night dark | phone
 ふたつとも、すぐに既読がついた。\nほとんど、同時だった。
 @39 ore_room night dark | ore closed home | close | eyelids

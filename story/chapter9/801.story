@@ -7,7 +7,7 @@
 [tap]
 kano: ……切れた？　切れたね。\nもう、いいよ。
 @3 kano_room night drawn | gal laugh fists home | close
-gal: っはー、死ぬかと思った！\n『最近のテレビは、よく笑うから』！
+gal: っはー、死ぬかと思った！\n「最近のテレビは、よく笑うから」！
 @4 kano_room night drawn | kano laugh cover left home | gal laugh point right home | low_table | tilt
 kano: あははははっ！　だめ、おなか痛い！\n[ギャル]ちゃんが吹きだすからだよ！ [shake 2 1.2]
 @5 kano_room night drawn | gal grin peace home
@@ -17,11 +17,11 @@ kano: はい。観察日記、七日め。\n被験者は、路地まで来て、
 @7 kano_room night drawn | gal pout crossed home
 gal: くっそー。ウチ、水曜で脱落に\n賭けてたのに。テープ巻いてやったの、\n完全に敵に塩じゃん。
 @8 kano_room night drawn | kano smirk chin home | close
-kano: わたしは『ぜんぶ見たうえで謝る』。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信から、計算どおり。
+kano: わたしは「ぜんぶ見たうえで謝る」。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信から、計算どおり。
 @9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
-gal: 兄貴にも、バイト代払わなきゃ。\nあと、みぞれの話。あれ本人から\n聞かされたとき、顔ヤバかったわー。
+gal: 兄貴にも、出演料はらわなきゃ。\nあと、みぞれの話。あれ本人から\n聞かされたとき、顔ヤバかったわー。
 @10 kano_room night drawn | kano tender home | close
-kano: でも、途中でやめたがってたよね。\n『やっぱ、かわいそうじゃね？』って。
+kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。
 @11 kano_room night drawn | gal cold home | close
 gal: 恩人だしね。ちょっとは思ったよ。\nけどアイツ、ウチのこと、\n一回も人として見なかったから。
 @12 kano_room night drawn | kano cold home | close
@@ -33,19 +33,19 @@ kano: ……でもね。ひとつだけ、\nどうしても計算が合わない
 @15 kano_room night drawn | kano think left home | gal surprised right home | low_table
 gal: ん？　どこ？
 @16 kano_room night drawn | kano smile phone home
-kano: あ、待って。被験者から。\n『ありがとう。俺は幸せ者です』 [effect SE_PHONE_VIB]
+kano: あ、待って。被験者から。\n「ありがとう。俺は幸せ者です」 [effect SE_PHONE_VIB]
 @18 kano_room night drawn | gal doubt home | close
 gal: うわ。仕上がってんね。\n……で、合わないって？
 @19 kano_room night drawn | dim | kano serious home | close
 kano: 分かれ道のたびに、あの人、止まるの。\nぴたっと。まばたきもしないで。\nそれから急に、人が変わったみたいに\n答えを言うんだよ。
 @20 kano_room night drawn | dim | gal serious phone home
-gal: こっちにも来た。同じ文。\n……あー、それ、ウチも見た。\nなんか、だれかの返事を待ってる感じ。 [effect SE_ZAVO2]
+gal: こっちにも来た。同じ文。\n……あー、それ、ウチも見た。\nなんか、誰かの返事を待ってる感じ。 [effect SE_ZAVO2]
 @22 kano_room night drawn dark | kano cold left home | gal neutral right home
-kano: だれかが、選んでるんだよ。\nわたしたちのメッセージを横から読んで、\n好かれてるかどうか、ハートで測って。
+kano: 誰かが、選んでるんだよ。\nわたしたちのメッセージを横から読んで、\n好かれてるかどうか、ハートで測って。
 @23 kano_room night drawn dark | gal cold home | face
 gal: じゃあ、ウチにあんな口きかせたのも、\nボロくんじゃなくて、そいつ？\nほかの答えも、あったのに？
 @24 kano_room night drawn dark | kano away left home | gal away right home
-kano: うん。『どうなるか見たかった』んだって。\nわたしたちと、おんなじだね。\n……いまも、すぐそこで読んでる。
+kano: うん。「どうなるか見たかった」んだって。\nわたしたちと、おんなじだね。\n……いまも、すぐそこで読んでる。
 gal: へえ。どっち向けばいい？\n……あ、いい。わかった。\n次にさわったら、そこね。
 [fade]
 @25 black

@@ -1,31 +1,31 @@
-@1 black
+@1 park day | pan-left
 [wait 0.5] [music 20 fade]
-@2 black
-gal: ……
-@3 black
-gal: ……
-@4 black
-gal: ……
-@5 black
-gal: ……
-@6 black
-……
-@7 black
-ore: ……
-@8 black
-ore: ……
-@10 black
-gal: ……
-@11 black
-gal: ……
-@12 black
-ore: ……
-@13 black
-gal: ……
-@14 black
-ore: ……
-@15 black
+@2 | gal date surprised point
+gal: あっ、クレープの車！\n議題その二、糖分。張りこみの基本っしょ。
+@3 | gal date grin left | ore sigh right
+gal: いちごチョコ、ふたつ。彼氏役のおごりで。\nだいじょぶ、まだ十一時だし。
+@4 | gal date think chin
+gal: ……てかさ。聞いたことなかったけど。
+@5 | gal date neutral | close
+gal: あの子の、どこが好きなの。\n三つでいいよ。
+@6 | ore think chin
+三つに絞るのに、時間がかかった。\nクリームが、手首まで垂れた。
+@7 | ore tender | close
+ore: 階段を、小さい声で数えながら上るところ。\n迷子になると、ちょっとうれしそうなところ。
+@8 | gal date sad left | ore laugh right
+ore: あと、不器用なのに、何でも手で作るんだ。\n去年のマフラー、台形でさ。\nそれから、くしゃみが必ず三回で――
+@10 | gal date wry | close
+gal: 四つめ入ってる。\n……いい、続けて。\n青あざって、押したくなるじゃん。
+@11 | gal date evasive scratch
+gal: じゃあさ。参考までに、ね。\n市場調査として、だけど。
+@12 | gal date evasive left | ore neutral right
+ore: うん。クレープ、握りつぶしてるぞ。
+@13 | gal date shy | close
+gal: ウチみたいのって、\nボロくんからは、どう見えてんの。
+@14 | ore think | close
+ore: どうって……。\nそうだな。水曜から見てきたかぎりでは。
+@15 | gal date worried | face
 [question 1]
-* … [kano +0] [gal +0] -> 508
-* … [kano +0] [gal +0] -> 509
-* … [kano +0] [gal +0] -> 510
+* 派手で\nこわい [gal -2] -> 508
+* いいやつ [gal +4] -> 509
+* 手が職人\nみたいだ [gal +9] -> 510

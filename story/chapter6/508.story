@@ -1,18 +1,18 @@
-@1 black
+@1 park day | gal date neutral left | ore think right
 [wait 0.5] [music off fade]
-@2 black
-ore: ……
-@3 black
-gal: ……
-@4 black
-ore: ……
-@5 black
-gal: …… [music 17 fade]
-@6 black
-ore: ……
-@7 black
-gal: ……
-@8 black
+@2 | ore wry scratch
+ore: 派手で、こわい。\n最初に見たときは、財布を押さえた。
+@3 | gal date neutral | close
+gal: ふうん。最初は、ね。\n二回めは？
+@4 | ore evasive | close
+ore: 二回めは……小銭入れも押さえた。
+@5 | gal date smirk hip
+gal: あっそ。よかった、ちゃんと効いてんだ。\nこの髪、よろいだから。\nこわがられてるうちは、なめられないし。 [music 17 fade]
+@6 | gal date closed left | ore worried right
+ore: よろいって……。\n中の人は、どんな感じなんだ。
+@7 | gal date cold | close
+gal: 教えない。\nそっち見てほしかったって話なんだけどね、\nいまの。
+@8 | gal date away | wide
 [gauge gal]
 [wait 0.5] [music off fade]
 -> 511

@@ -1,10 +1,10 @@
-@1 black
+@1 park day | gal date think left | ore neutral right
 [wait 0.5] [music 20]
-@2 black
-gal: ……
-@3 black
-ore: ……
+@2 | gal date worried | close
+gal: 議題その三。これは、たとえばの話。\n友だちも、あんたにウソついてたら？\nあんたのため、とか思いながらさ。
+@3 | gal date evasive left | ore think chin right
+ore: 彼女だけじゃなくて、友だちも？\nにぎやかな週だな。そのときは……。
 [question 2]
-* … [kano +0] [gal +0] -> 515
-* … [kano +0] [gal +0] -> 513
-* … [kano +0] [gal +0] -> 512
+* 理由を聞く [gal +9] -> 515
+* 気づかない\nふり [gal +4] -> 513
+* 絶交だな [gal -2] -> 512

@@ -1,19 +1,19 @@
-@1 black
+@1 apartment day | gal date fluster x=-70 | ore think x=80 | close
 [wait 0.5] [music 21]
-@2 black
-……
-@3 black
-……
-@4 black
-…… [music 7 fade]
-@5 black
-……
-@7 black
-……
-@8 black
-gal: …… [music off fade]
-@9 black
-ore: ……
-@11 black
+@2 | ore serious | face
+物陰で音がしたとき、\n人類が昔から使ってきた手がある。\n俺は、指のすきまから息を出した。
+@3 | gal date shock left | ore closed right
+「……なーお」\nわれながら、毛なみまで見える出来だった。\n足音が止まる。
+@4 | cat
+「なーお」と、塀の上から返事が来た。\n屋根からも来た。車の下からも来た。 [music 7 fade]
+@5 residential day | cat scale=0.6 x=-190 | cat scale=0.6 x=190 | cat scale=0.8 y=80 | focus
+どうやら俺は、猫の言葉で\n「全員集合」と言ったらしい。\n町内が、合唱になった。
+@7 doorway day | kano away home | wide | peek
+[カノジョ]はごみ袋を置き、\n「……九匹」とつぶやいて戻っていった。\n俺も、数に入っている。
+@8 apartment day | gal date laugh cover | close
+gal: む、無理……おなか、栗が……。\n声出さずに笑うの、拷問なんだけど……！ [music off fade]
+@9 | gal date moved left | ore wry right
+ore: 助かったんだから、いいだろ。\nそれより、この子たち、どうしよう。
+@11 | gal date grin left | ore sigh right | wide
 [gauge gal]
 -> 521

@@ -1,20 +1,20 @@
-@1 black
+@1 apartment day | pan-up
 [wait 0.5] [music 11 fade]
-@2 black
+@2 doorway day | close | peek
 [tap]
-@3 black
-gal: ……
-@4 black
+@3 apartment day | gal date serious left | ore worried right
+gal: ……二時半。\n来るよ。
+@4 doorway day | kano date neutral | wide | peek
 [wait 0.7] [effect SE_DOOR_CLOSE]
-@5 black
+@5 apartment day | her_shoes
 [wait 0.7]
-@6 black
+@6 | second_phone
 [wait 0.7]
-@7 black
+@7 | kano date smile call | peek
 [tap]
-……
-@8 black
+よそゆきの服。きのうの靴。胸には布の包み。\n革のケースの小さな電話に「いま出ます」。\nあんなに元気な病人を、見たことがない。
+@8 | gal date worried left | ore sad right | close
 [question 4]
-* … [kano +0] [gal +0] -> 522
-* … [kano +0] [gal +0] -> 524
-* … [kano +0] [gal +0] -> 523
+* 病院かも\nしれない [gal -2] -> 522
+* ……きれい\nだな [gal +4] -> 524
+* [ギャル]、\n顔色が悪い [gal +9] -> 523

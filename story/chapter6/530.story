@@ -1,24 +1,24 @@
-@1 black
+@1 street day | crowd
 [wait 0.5] [music 20]
-@2 black
-gal: ……
-@3 black
-ore: ……
-@6 black
-…… [music off fade]
-@7 black
-……
-@8 black
+@2 | gal date surprised left | ore shock right
+gal: あ……。\nいない。バスで、隠れたすきに。
+@3 | ore fluster run | wide
+ore: うそだろ、ここまで来て。\n右か、左か。あと五分で三時なのに。
+@6 | gal date sad | wide
+[ギャル]は、分かれ道のまん中で\n動かなかった。\nさがしても、いなかった。 [music off fade]
+@7 | lace_strap
+ミント色のひもを、指に巻いている。\n先に、透明な留め具。……靴ひもだ、あれ。\nいまは、それを考える場所が頭にない。
+@8 | gal date closed | face
 [tap]
-@9 black
-ore: ……
-@10 black
-gal: ……
-@11 black
-ore: …… [music 15]
-@12 black
-gal: ……
-@13 black
+@9 | gal date sad left | ore worried right
+ore: [ギャル]？\n勘でいい。どっちだと思う。
+@10 | gal date wry | close
+gal: 左はね、川に出るの。夕日、きれいだよ。\n見失ったねーって笑って、たい焼き食べて。\nウチが左って言えば、そうなるんだよね。
+@11 | ore serious | close
+ore: うん。そっちが左って言うなら、左へ行く。\n相棒だから。 [music 15]
+@12 | gal date moved point
+gal: ……ほんと、そういうとこ。\n右。「同じ場所」なら、知ってる。\nデートごっこ、おしまい。
+@13 | gal date away left | ore away right | wide pan-right
 [wait 0.2] [effect SE_WALK_W]
 [effect SE_WALK_M] [fade]
 -> 531

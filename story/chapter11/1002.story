@@ -31,7 +31,7 @@ gal: その人、靴下で帰ったの。みぞれん中。\n……返します�
 @18 workshop day | kano surprised casual | close | flashback
 kano: 靴下で……。\nあの人、三月に熱を出したんです。\n「おなかを出して寝た」って。
 @19 workshop day | kano angry casual fists | tilt | flashback
-kano: しまってあるって言ったのに！\nわたしがひもを通したのに！\n二時間かけて選んだのに！
+kano: しまってあるって言ったのに！\nひもだけで三時間かけたのに！\n五円も、まだもらってないのに！
 @20 workshop day | kano cry casual left | otoko neutral work right back | flashback
 [カノジョ]は十分怒って、二十分泣いて、\nそれから、笑いが止まらなくなった。\nお兄さんは、ずっと革を切っていた。
 @21 workshop day | kano moved casual | close | flashback

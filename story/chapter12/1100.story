@@ -90,7 +90,7 @@ kano: 泣いてる人がいたら、どうするの？
 @41 bar night party | kano laugh left party | ore serious right party
 ore: おぶって帰る。\nそれで、その晩のうちに君に話す。
 @42 bar night party | ore tender wave party
-ore: それから、これ。十円。\n五円は、この靴のぶん。\nあとの五円は、二月からのツケ。
+ore: それから、これ。五円玉が二枚。\n一枚は、この靴のぶん。\nもう一枚は、二月からのつけ。
 @43 bar night party | kano moved clasp party | close
 kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\nどこにも行っちゃだめだからね。
 @44 bar night party | kano moved left party | ore shy party | gal laugh clasp right party

@@ -5,7 +5,7 @@
 [wait 0.5] [music 29]
 [fade]
 @3 street day | petals blossom
-結局、[ギャル]は一日遅れで発った。\nはがきは条約どおり、週に一枚。\n冷蔵庫の扉が、もう見えない。
+結局、[ギャル]は一日遅れで発った。\nはがきは条約どおり、週に一枚。\nお正月は大雪で、帰りそこねた。
 @4 workshop day | gal cry work fists | flashback
 gal: 『親方がこわい。牛がでかい。\n指、絆創膏だらけ。\n[カノジョ]のこと笑って、ごめん』
 @5 workshop day | gal grin work peace | close | flashback

@@ -19,7 +19,7 @@ kano: ……靴をね、作ってたの。\n練習なんかじゃなくて。\n[
 @8 back_street night | kano moved clasp date | close
 kano: 来月の二十三日、なんの日かわかる？\nわたしたちの、千日目。\nその日に渡して、驚かせたかった。
 @9 back_street night | ore shock | close
-ore: 千日目……。\n俺の、靴を……？
+ore: 千日目に……。\n俺の、靴を……？
 @10 back_street night | plasters bare
 kano: ウソをついたのも、指を刺したのも、\n遠くまで革を見に行ったのも、\nぜんぶ、そのためだったのに。
 @11 back_street night | kano cry date | face

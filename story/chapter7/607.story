@@ -30,14 +30,14 @@ ore: ……え。\nなんで、あれが、ここに。
 @13 workshop day | kano shock casual | flashback
 kano: わたしが通したひもだもん。\n見まちがえないよ。七月十七日。\nお店に入って、わけも聞いた。
 @14 back_street night | ore worried | close
-ore: 七月十七日……。\n君が夜おそく、急に会いたいって\n言ってきた日だ。
+ore: 七月十七日……。\n君が夜中に、急にうちへ来た日だ。\n玄関から、上がろうとしなかった。
 [fade]
-@15 park night | kano worried casual clasp | close | flashback
+@15 genkan night his open | kano worried casual clasp | close | flashback
 kano: 『あの靴、元気？』
-@16 park night | ore smile scratch | close | flashback
-ore: 『元気だよ。大事すぎて、\n箱から出せないくらい』
-@19 park night | kano smile casual | face | flashback
-kano: 『……そっか。よかった』
+@16 genkan night his | ore smile home scratch | close | flashback
+ore: 『元気だよ。\n箱の中で、大事にしてる』
+@19 genkan night his open | kano smile casual | face | flashback
+kano: 『……そっか。元気なんだ。\nよかった』
 [fade]
 @20 black | ore shock | close tilt | shock
 笑っていた。あの晩の俺は、\n目をはらした[カノジョ]の前で、\nうまく切りぬけたと思って、笑った。 [effect SE_SHOCK2]

@@ -22,6 +22,11 @@ void StillPop::_init() {
     for (const char* name : kOverlay) child(name).moveBy(0, main.stdY);
 }
 
+void StillPop::_set(int stillNo) {
+    gotoAndStop(stillNo + 1);
+    clip("caption").gotoAndStop(stillNo + 1);
+}
+
 void StillPop::play_loop() {
     PopUp::play_loop();
     if (!isOpened() || !hideBtnFlg || hideBtnCnt++ < HIDE_BTN_CNT_MAX) return;

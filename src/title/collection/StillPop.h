@@ -14,7 +14,7 @@ public:
     StillPop(app::Main& main, TitleScene& scene);
 
     void _init() override;
-    void _set(int stillNo) { gotoAndStop(stillNo + 1); }
+    void _set(int stillNo);
     void play_loop() override;
 
 private:

@@ -1,7 +1,7 @@
 @1 sky morning
 [wait 0.5] [music 1 fade]
 [fade]
-@2 ore_room morning | ore serious | wide
+@2 ore_room morning | empty_shoebox
 金曜日。目覚ましより先に起きて、\n俺は靴箱を下ろした。\n八か月、空気だけを大事にしまってきた箱だ。
 @3 | ore think chin
 きょう、これの話をする。\n口で言える気がしないので、\nまず原稿を用意することにした。

@@ -3,7 +3,7 @@
 [wait 0.5] [music off]
 [tap]
 [music 6] [fade]
-@2 | kano date smile | wide
+@2 | house_key
 十分前に着いたら、もういた。\n指の先で、家の鍵をくるくる回している。\n飾りも何もない、銀色のやつだ。
 @3 | kano date laugh wave
 kano: おはよう、[俺]くん。\n早く着きすぎて、鳩を数えてたの。\n二十三羽。一羽は、二回数えたかも。

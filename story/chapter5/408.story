@@ -8,7 +8,7 @@ ore: く……クッキー。\nいっしょに入ってたやつ。\nあれ、�
 kano: …………。\nうん。焦げてたけどね。\nそれで、おしまい？　……そっか。
 @5 | kano date tender chin | dinner_table
 kano: わたしね、記念日より、\nきょうみたいな、なんでもない日が好き。\nなくさないように、番号をつけてるの。
-@6 | kano date closed left | ore doubt right | dinner_table
+@6 | napkin
 ore: いまナプキンに書いた、それ？\n969と……99。\nなんで、ふたつあるの。
 @7 | kano date wry clasp | close
 kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、ないしょ。

@@ -7,7 +7,7 @@
 彼女が選んだのは、『探偵のうしろ』。\nポスターの大きな目玉と、目が合った。\nよりによって、探偵ものである。
 @3 | kano date walk neutral left | ore think right
 列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。\n指が痛むのだ。
-@4 | ore smile gift
+@4 | ore smile wave
 ore: それ、持つよ。貸して。 [music off fade]
 @5 | kano date shock clasp | close tilt | focus
 kano: さわらないで！

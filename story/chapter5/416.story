@@ -16,7 +16,7 @@ ore: きょうは、ありがとう。\n誘ってくれて、うれしかった�
 「わたしも。ほんとうに楽しかった」\n彼女は、ひとつずつ確かめるように言った。\n卒業式の日に、教室を見まわす顔で。
 @8 | kano date sad clasp left | ore worried right | wide
 線路ぎわで、どちらも動かなかった。\n踏切が鳴りはじめる。\n彼女が、すっと息を吸った。
-@9 | kano date serious clasp | close pan-left
+@9 | kano date sad clasp | close pan-left
 [wait 5] [music 19]
 [wait 4] [effect SE_TRAIN2]
 [wait 3] [music off fade]
@@ -30,7 +30,7 @@ ore: きょうは、ありがとう。\n誘ってくれて、うれしかった�
 [fade]
 @15 | kano date evasive clasp left | ore surprised right
 かるたの決勝みたいな速さで、\n彼女はそれを拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
-@16 | kano date wry clasp | close
+@16 | kano date worried clasp | close
 kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。
 @17 | ore worried | close
 首を横にふる。\n口の形は、見ていた。\n「ごめんね」にも「まってね」にも見えた。

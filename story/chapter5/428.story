@@ -4,7 +4,7 @@
 ore: 待って。\n……いまの鍵、どこの？
 @3 | kano date surprised left | ore serious right
 言ってしまった。\n探偵禁止令は、日没をもって失効した。\n[ギャル]には、あとで謝る。
-@4 station_front day | kano date smile | wide | flashback
+@4 station_front day | house_key | flashback
 思い出せ。きょうの俺は、\nめずらしく彼女をよく見ていた。\n朝、この場所で、指の先に何があった？
 @5 station_front dusk | kano date closed | close
 彼女は、ゆっくりふり向いた。\n笑顔を作るのに、一秒かかった。

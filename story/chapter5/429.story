@@ -10,7 +10,7 @@ kano: ……してきたんだ。\nじゃあ、わたしのお財布は何色？
 ore: え。ええと、ミント……いや、\nミントに近い、茶色？
 @6 | kano date sigh
 kano: 白だよ。去年、いっしょに選んだの。
-@7 | kano date wry | close
+@7 | kano date sad | close
 kano: [俺]くんって、わたしが言えば、\nなんでも「そうだった」にしてくれるね。\n楽だけど、ときどき透明になった気がする。
 @8 | kano date away left | ore worried right
 ore: あ……。\n次は、ちゃんと覚えとくよ。

@@ -2,7 +2,7 @@
 [wait 0.5] [music 13]
 @2 | kano date surprised | close
 kano: ……え？
-@3 | ore serious
+@3 | ore serious hip
 ore: 朝、ここで回してたろ。\n銀色で、何もついてないやつ。
 @4 | kano date worried left | ore serious right
 ore: 鳩が二十三羽いたときだよ。\nあれが家のなら、鈴のは、どこのだ？

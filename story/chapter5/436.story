@@ -10,7 +10,7 @@ kano: …………そう。\nふり向いちゃったんだ。
 絆創膏の指が、ふるえている。\n勝った、という感じは、どこにもない。
 @6 | ore sad | close
 ore: 責めたいんじゃないんだ。\nただ、俺は……。
-@7 | kano date serious | close
+@7 | kano date neutral | close
 kano: うん。\nそれで、[俺]くんは何が聞きたいの。\nひとつだけ、答える。
 @8 | ore shock | face | think
 ひとつだけ。\n鍵でも、袋でも、電話でもない。\nそんなものは、ぜんぶ枝だ。
@@ -22,7 +22,7 @@ kano: うん。\nそれで、[俺]くんは何が聞きたいの。\nひとつ�
 のどの奥に、言葉がふたつ並んでいる。\nどちらも本心だ。\n片方を言えば、彼女はきっと笑う。
 @12 | ore serious | close
 ただし、質問なのは、\nもう片方だけだ。
-@13 | kano date serious | face | focus
+@13 | kano date worried | face | focus
 [timed 4]
 * あした、\n誰と会う [hit] -> 438
 * 好きだ -> 437

@@ -16,11 +16,11 @@ ore: うん。自分でも、そう思う。
 kano: それ、二百十二日ぶりだよ。\n前のは、寝言だったし。
 @9 | kano date moved | close
 kano: わたし、覚悟してたのに。\n何を聞かれても、ちゃんと答えようって。\nひざ、こんなに笑ってるのに。
-@10 | kano date closed x=-70 | ore shy x=90 | close
+@10 | kano date closed x=-145 | ore shy x=145 | close
 kano: ちょっとだけ、肩かして。\n十かぞえたら、返すから。
 @11 sky dusk
 ore: ……十、過ぎたよ。
-@12 station_front dusk | kano date tender x=-70 | ore tender x=90 | close | dream
+@12 station_front dusk | kano date tender x=-145 | ore tender x=145 | close | dream
 kano: いま、六の途中。\nきょうの六は、長いの。
 @13 | kano date closed x=-50 | ore closed x=60 | wide | petals ginkgo
 電車を、二本見送った。\n髪から、秋の日なたの匂いがした。\nこれでいい。これが正解だ。
@@ -36,7 +36,7 @@ kano: それが、ひとつだけの質問？\n……だめ。さっき、ない
 kano: あしたが終わったら、返事するね。\nいまのわたしが言うと、\n隠しごとの味が、ついちゃうから。
 @19 | kano date tender left | ore sad right
 ore: あしたが終わると、\n何が変わるんだ？
-@20 | kano date wry wave | close
+@20 | kano date tender wave | close
 kano: ふたつめ。\n……肩、ありがとう。あったかかった。
 @21 | kano date away distant
 [wait 2] [effect SE_WALK_W]

@@ -50,7 +50,7 @@ kano: ほしいものが、あるから。\nお店では、買えないものな
 kano: この指も、そのせい。\n向いてないって、毎日思う。\nでも、途中でやめたくないの。
 @25 | kano date worried clasp | close
 kano: 偉い人とは、なんでもないよ。\nお仕事の話しか、しない。\n……ほんとだよ？
-@26 | kano date serious
+@26 | kano date sad
 kano: 何がほしいかは、まだ言えない。\n言ったら、こわれちゃうから。
 @27 | ore worried | close
 ore: 言っただけで、こわれるものなんて……。
@@ -65,7 +65,7 @@ ore: …………ある。\nあるよ。ひとつ。
 kano: うん。\nいまは、聞かないでおいてあげる。
 @32 | ore sad | close
 ore: じゃあ俺も、聞けないな。\n……いつまで、黙ってればいい？
-@33 | kano date serious clasp
+@33 | kano date worried clasp
 kano: あと一か月だけ、待って。
 @34 | kano date moved | close
 kano: そのときが来たら、ぜんぶ言う。\nどんな顔をされても、逃げないから。

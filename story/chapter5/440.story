@@ -19,13 +19,13 @@ kano: あれ、定期どこだろう。\n降りるとき、いるのに。\nち�
 かばんの中を、両手でかきまわす。\n俺は紳士なので、\nのぞかずに月を見ていた。
 @7 | wide pan-down
 [effect SE_KOTO]
-@8 platform night train | speed
+@8 platform night train
 [wait 0.3]
 @9 | kano date smile peace
 kano: あった！\nあ、電車、来ちゃった。
 @10 | kano date laugh wave | close
 kano: おやすみ、[俺]くん。\n一か月後、びっくりしないでね！
-@11 | kano date away distant | speed
+@11 | kano date away distant
 [effect SE_DASH0]
 [fade]
 @12 platform night | ore tender wave | wide

@@ -24,7 +24,7 @@ gal> 目立たなくて、誰の記憶にも残らない人
 準備は、二十二年前に終わっていた。
 @13 ore_room day | ore neutral
 [thread-list] [phone-close]
-@14 | wide pan-right
+@14 | empty_shoebox
 机の上に、靴箱が出しっぱなしだ。\nふたを開ける。薄紙と、乾燥剤。\n何度見ても、靴は生えてこない。
 @15 | dim | item_memo
 その隣に、きのうの原稿。\n一日持ち歩いて、\n一文字も減らさずに持ち帰った。

@@ -10,7 +10,7 @@
 @4 | passerby lady right | ore doubt chin left | wide
 買い物帰りの奥さん。違う。\nつえのおじいさん。……まさか。\n会釈されたので、違う。
 [fade]
-@5 | clerk neutral gift
+@5 | clerk neutral wave
 ティッシュ配りの人は、\nよく知っている顔だったが、別件だった。\nふたつくれた。
 [fade]
 @6 | gal date away distant x=170 | ore neutral phone left

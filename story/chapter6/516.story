@@ -1,7 +1,7 @@
 @1 cafe day | gal date smile drink left | ore doubt right | cafe_table
 [wait 0.5] [music 20 fade]
 [effect SE_GIWAKU2]
-@2 | gal date grin wave | cafe_table
+@2 | parfait
 gal: すいませーん、栗のパフェも。\nうん、三つめ。ゆっくりでいいんで。\nできるだけ、ゆっくりで。
 @3 | gal date evasive drink | close
 gal: ……なに、その目。まだ一時すぎじゃん。\nべつに、引きとめてるとかじゃないし。\n栗が、ウチを引きとめてんの。

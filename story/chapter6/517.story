@@ -5,7 +5,7 @@
 [fade]
 @2 | gal date serious left | ore serious right
 [music 11 fade]
-@3 | gal date smirk gift
+@3 | gal date smirk peace
 gal: はい、あんパンと牛乳。\nウチのぶんもあげる。\nいま、甘いもの見ると泣きそう。
 @4 | gal date neutral left | ore worried drink right
 ore: 二〇三号室……カーテン、閉まってるな。\n洗濯物も出てない。
@@ -33,7 +33,7 @@ gal: やばっ。\nボロくん、ごめん！
 [fade]
 @25 | gal date fluster | face
 [tap]
-@26 | gal date shy x=-70 | ore fluster x=80 | close tilt
+@26 | gal date shy x=-145 | ore fluster x=145 | close tilt
 サンダルの音が、階段を下りて、近づいてくる。\n心臓がうるさい。……いや、違う。\nこの速いほうは、俺のじゃない。 [music 21 fade]
 @27 | ore evasive | face | focus
 [question 3]

@@ -1,4 +1,4 @@
-@1 apartment day | gal date fluster x=-70 | ore think x=80 | close
+@1 apartment day | gal date fluster x=-145 | ore think x=145 | close
 [wait 0.5] [music 21]
 @2 | ore serious | face
 物陰で音がしたとき、\n人類が昔から使ってきた手がある。\n俺は、指のすきまから息を出した。

@@ -1,4 +1,4 @@
-@1 apartment day | gal date shy x=-70 | ore fluster x=80 | close
+@1 apartment day | gal date shy x=-145 | ore fluster x=145 | close
 [wait 0.5] [music off fade]
 @2 | ore shock | face | shock
 まずい。これは、どう見ても浮気だ。\n浮気を調べに来て、\n彼女の家の前で、浮気の形になっている。 [effect SE_SHOCK]

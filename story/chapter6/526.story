@@ -4,7 +4,7 @@
 [tap]
 [tap]
 [fade]
-@2 | crowd | kano date away distant
+@2 | kano date away distant
 [tap]
 土曜の人ごみは、尾行にやさしい。\n交差点の手前で、\nその背中が、ふいに止まった。
 @3 | kano date sad clasp | peek
@@ -28,7 +28,7 @@ kano: 二周年、おめでとう。\n七百三十日、おつかれさまでし
 kano: ひもはね、自分で通したの。三時間かけて。\nこれで、どこまでも一緒に歩けるね。
 @12 | kano shy left | ore moved right | flashback
 ore: ありがとう。一生履く。\nいや、一生もつように、そっと履く。
-@13 | kano serious point | close | flashback
+@13 | kano smile point | close | flashback
 kano: では、五円ください。\n靴をただであげると、その人、\nそれを履いて遠くへ行っちゃうんだって。
 @14 | ore fluster shrug | flashback
 ore: 五円、五円……ない。\n千円札じゃだめ？　二百足ぶん。

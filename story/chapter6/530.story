@@ -1,4 +1,4 @@
-@1 street day | crowd
+@1 street day | crowd | wide
 [wait 0.5] [music 20]
 @2 | gal date surprised left | ore shock right
 gal: あ……。\nいない。バスで、隠れたすきに。
@@ -12,7 +12,7 @@ ore: うそだろ、ここまで来て。\n右か、左か。あと五分で三�
 [tap]
 @9 | gal date sad left | ore worried right
 ore: [ギャル]？\n勘でいい。どっちだと思う。
-@10 | gal date wry | close
+@10 | gal date tender | close
 gal: 左はね、川に出るの。夕日、きれいだよ。\n見失ったねーって笑って、たい焼き食べて。\nウチが左って言えば、そうなるんだよね。
 @11 | ore serious | close
 ore: うん。そっちが左って言うなら、左へ行く。\n相棒だから。 [music 15]

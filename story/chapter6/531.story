@@ -23,21 +23,21 @@ gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立た�
 kano: きょうで、百日ですね。\n最初の日は、わたし、\n泣いてばかりだったのに。
 @13 | otoko tender | close | peek
 男: ……よく、続いたな。\n指、見せてみろ。
-@14 | kano date serious left | otoko closed right | cafe_table | peek
+@14 | kano date sad left | otoko closed right | cafe_table | peek
 kano: [俺]くんには、もうすぐ言います。\nこれ以上、あの顔を見ながら\nウソをつくのは、無理だから。
 @15 | ore shock | face | shock
 百日。きのうのナプキンの、99。\n「もっと、ないしょ」のほうの数は、\nこの男との日数だった。 [music 11]
-@16 | gal date worried left | ore angry fists right
+@16 | gal date worried left | ore angry fists right | cafe_table
 ore: 手、握ってる。\nあいつ、いま、手を。
 @17 | gal date angry | close
 gal: 座って。見てるだけかもしんないでしょ。\n……あのバカ兄、まぎらわしいっての。
 @18 | ore doubt | close
 ore: バカに？
-@19 | gal date fluster wave
+@19 | gal date fluster wave | cafe_table
 gal: バカに、デカいじゃん、って。手が。\nいいから頭、下げる！
 @20 | gal date worried left | ore sad right | cafe_table
 ore: もうすぐ言います、だって。\n俺、ふられる予約が入ってたんだ。
-@21 | gal date serious x=-70 | ore sad x=80 | close
+@21 | gal date serious x=-145 | ore sad x=145 | close
 gal: 何を言うかは、言ってなかった。\n半分だけ聞いて、残りを自分で書くな。
 ore: ……痛いよ、腕。\nそんなにつかまなくても、立てないから。
 @22 | gal date sad | close

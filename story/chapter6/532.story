@@ -40,7 +40,7 @@ gal: ウチは、靴しか読めない。\n上に乗ってるほうを九百日�
 ore: ……俺の見る目なんて、\nあてになるのかな。
 @21 | gal date wry left | ore neutral right | cafe_table
 gal: ならなくても、それしかないの。\n五分あげる。目、つぶって。
-@22 | ore closed | close | eyelids
+@22 | ore closed | close | think
 まぶたの裏に、一週間が散らかっている。\nどこから手をつけるかで、\nきっと、違う話になる。
 @23 black | ore closed | close | think
 [question 6]

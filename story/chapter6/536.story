@@ -35,7 +35,7 @@ gal: はい、できた。\n行こっか、相棒。
 @17 bar_front dusk | gal date away left | ore away right | wide
 [effect SE_BELL_DOOR]
 [fade]
-@18 downtown dusk | crowd
+@18 downtown dusk
 [tap]
 @20 | gal date walk smile left | ore walk neutral right | wide
 gal: きょうさ。クレープ、おいしかったね。
@@ -72,5 +72,5 @@ gal: うん。悪くないよ。\nだからさ、もし、それで――
 ore: よくない。\n……ぜんぜん、よくないんだ。 [music 13]
 @34 | gal date moved
 gal: まだ、聞いてないし。\n……うん。つま先、ちゃんと前向いてる。
-@35 | gal date serious point | close
+@35 | gal date neutral point | close | focus
 gal: じゃあ、見てきな。\n[カノジョ]は――シロか、クロか。

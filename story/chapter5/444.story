@@ -3,7 +3,7 @@
 [wait 0.5] [music off]
 [fade]
 @2 cinema lit screen | eyelids
-まぶしい。\n誰かが、事件ごと電気をつけたらしい。
+まぶしい。\n誰かが、事件の途中で電気をつけたらしい。
 @3 cinema lit audience | ore surprised right | cinema_seats
 スクリーンは、ただの白い布に戻っていた。\n客は俺ひとり。\n犯人は、わからずじまいだ。 [music 14 fade]
 いや、犯人は最初からわかっていた。\nわからないのは、探偵がふり向いたかどうかだ。

@@ -34,7 +34,7 @@ gal: だから、きょうだけ彼氏役ね。\n……五時起きで巻いた�
 @14 | gal date neutral left | ore smile right
 ore: 理にかなってる。\nすごいな、そこまで考えて。
 @15 | gal date sigh
-gal: ……うん。そういうやつだった。\nあとフードかぶんな。そこだけ犯人。
+gal: ……うん。そういうやつだった。\nあ、フードはやめな。かぶると犯人。
 @16 | gal date smile | close
 ゆうべの顔は、どこにもなかった。\n目の下だけ、いつもより少し、\n念入りに塗ってある。
 @17 | gal date wink peace

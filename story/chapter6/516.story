@@ -11,7 +11,7 @@ ore: 会えないって言われた日に、か？\nそれと[ギャル]、さ�
 @5 | gal date pout | close
 gal: 抹茶の照り返し。いいから送る。\nちゃんとした答えが来たら、解散ね。
 @6 | ore serious phone | cafe_table
-ore: ……わかった。\nまっすぐ聞くのは、これが初めてかもな。
+ore: ……わかった。\n土曜の予定を聞くのに、六日かかった。
 @7 | phone
 [music off fade] [thread-list] [phone-open]
 @8 | ore serious phone | close
@@ -23,7 +23,7 @@ ore>kano きょうって、どんな用事？　いま何してる？ [wait 2]
 @11 | ore surprised phone | close
 kano> 用事、なくなったの。風邪がぶり返しちゃって。一日おうちで寝てるね [wait 2]
 @12 | ore sad phone | close
-kano> お見舞いは来ないでね。ほんとだよ？
+kano> お見舞いはいいからね。ずっと寝てるだけだから。ほんとだよ？
 @13 | coffee
 [thread-list] [phone-close]
 @14 | gal date worried left | ore sad right | cafe_table

@@ -5,7 +5,7 @@ gal: あ……。\nいない。バスで、隠れたすきに。
 @3 | ore fluster run | wide
 ore: うそだろ、ここまで来て。\n右か、左か。あと五分で三時なのに。
 @6 | gal date sad | wide
-[ギャル]は、分かれ道のまん中で\n動かなかった。\nさがしても、いなかった。 [music off fade]
+[ギャル]は、分かれ道のまん中で\n動かなかった。\nあたりを見まわしさえしない。 [music off fade]
 @7 | lace_strap
 ミント色のひもを、指に巻いている。\n先に、透明な留め具。……靴ひもだ、あれ。\nいまは、それを考える場所が頭にない。
 @8 | gal date closed | face

@@ -16,7 +16,7 @@ kano: 図書館でレポート。ひとりで。\n……ほんとだよ？
 @10 mall day | kano date fluster | close | flashback
 お父さんに、どうかなって。ほんとだよ？\nすっごく並んでて。ほんとだよ？\n風邪がぶり返して。ほんとだよ？
 @11 black | ore surprised | close | focus
-……ぜんぶ、ついている。\nウソのうしろにだけ、\n荷札みたいに、律儀に。
+……同じ言葉が、ついている。\nウソのうしろにだけ、\n荷札みたいに、律儀に。
 [fade]
 @12 restaurant day | kano date tender | close | flashback
 なんでもない日が好き、には、なかった。\n楽しみ、にも、なかった。\nほんとうのことに、彼女は念を押さない。

@@ -33,6 +33,16 @@ std::vector<std::string_view> shownCharacters(std::string_view html) {
     return shown;
 }
 
+// The first character that no longer fits a line. Those of ASCII take half a column.
+std::size_t endOfLine(const std::vector<std::string_view>& shown, std::size_t start, int columns) {
+    std::size_t end = start;
+    for (int halves = 2 * columns; end < shown.size(); ++end) {
+        halves -= shown[end].size() == 1 ? 1 : 2;
+        if (halves < 0) break;
+    }
+    return end;
+}
+
 class BacklogWriter {
 public:
     explicit BacklogWriter(int columns) : columns_(columns) {}
@@ -74,10 +84,10 @@ std::string breakLines(std::string_view html, int columns) {
     const auto shown = shownCharacters(html);
     std::string broken;
     const char* copied = html.data();
-    for (int start = 0; start + columns < std::ssize(shown);) {
-        int next = start + columns;
+    for (std::size_t start = 0, end = 0; (end = endOfLine(shown, start, columns)) < shown.size();) {
+        std::size_t next = end;
         while (next > start && !mayBreakBetween(shown[next - 1], shown[next])) --next;
-        start = next > start ? next : start + columns;
+        start = next > start ? next : end;
         broken.append(std::exchange(copied, shown[start].data()), shown[start].data()).push_back('\n');
     }
     return broken.append(copied, html.data() + html.size());

@@ -1,5 +1,7 @@
 #include "dialogs/HappyEndPop.h"
 
+#include <algorithm>
+
 #include "app/Main.h"
 #include "dialogs/EndCard.h"
 #include "engine/EndPro.h"
@@ -65,9 +67,13 @@ void HappyEndPop::retry() {
     main.bgmMaster.setMainSound(0, 1);
     const bool interlude = scene.setMap2Pop();
     const int continueSection = scene.section->getBadEndContinueSectionNo();
-    // A damaged history may lack the section: then the bad end itself is played again.
-    if (const int step = scene.getSeqNo(continueSection); step >= 0) main.sequenceNo = step;
-    if (!interlude || !scene.openMap2Pop_ending(continueSection)) main.moveScene(app::Main::SCENE_GAME);
+    const int step = scene.getSeqNo(continueSection);
+    // A damaged history may lack the section. Then the day begins again, or failing that the story.
+    const int dayStart = scene.getSeqNo(engine::SectionPro::getSectionNo(main.chapterNo, 0));
+    main.sequenceNo = step >= 0 ? step : std::max(dayStart, 0);
+    if (step < 0 || !interlude || !scene.openMap2Pop_ending(continueSection)) {
+        main.moveScene(app::Main::SCENE_GAME);
+    }
 }
 
 void HappyEndPop::compDispMap2() {

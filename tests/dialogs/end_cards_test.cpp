@@ -59,6 +59,7 @@ TEST_F(EndCards, ABadEndPausesItsAdUnderTheMapAndAllThroughARetry) {
     step(20);
     EXPECT_TRUE(adRuns());
 
+    main().sequenceArray[0] = scene.section->getBadEndContinueSectionNo();
     touch(card, "_in.retry_btn");
     ASSERT_TRUE(scene.map2_pop->_isActive());
     for (int frame = 0; frame < 20; ++frame) {

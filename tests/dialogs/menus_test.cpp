@@ -68,6 +68,7 @@ TEST(BacklogLines, BreakByCountButNotAtForbiddenPlaces) {
         {"あいうえ。」", "あいう\nえ。」"},
         {"あいう「えお」", "あいう\n「えお」"},
         {"あ<font size=\"18\">いうえお</font>", "あ<font size=\"18\">いうえ\nお</font>"},
+        {"ZAVOの通知", "ZAVOの通\n知"},
         {"………………", "…………\n……"},
     };
     for (const auto& [text, broken] : cases) EXPECT_EQ(dialogs::breakLines(text, 4), broken);

@@ -131,11 +131,47 @@ TEST_F(Maps, ABoardShowsItsSectionsGaugesAndOnlyOneIsOpen) {
     drag(slider().stageBounds().centre(), -600);
     press(chart(), "idou1._btn");
     EXPECT_TRUE(boardOpen("idou1"));
+    drag(slider().stageBounds().centre(), -600);
     press(chart(), "idou0._btn");
     EXPECT_TRUE(boardOpen("idou0"));
     EXPECT_FALSE(boardOpen("idou1"));
     tap(Point{40, 140});
     EXPECT_FALSE(boardOpen("idou0"));
+}
+
+TEST_F(Maps, ABoardComesIntoViewAndItsTextScrollsToTheEnd) {
+    walk({200, 205, 219, 223});
+    openMap();
+    drag({40, 200}, 560);
+    press(chart(), "idou4._btn");
+    step(app::Main::FRAME_RATE);
+    const platform::Clip& board = chart().clip("idou4.text_board");
+    EXPECT_LT(board.stageBounds().bottom(), map().child("close_btn").stageBounds().y);
+
+    const platform::TextField& text = board.text("_text");
+    const double offset = chart().y();
+    drag(text.stageBounds().centre(), -3 * text.linePitch());
+    EXPECT_EQ(text.scrollV(), 4);
+    EXPECT_EQ(chart().y(), offset);
+    for (int page = 0; page < 20 && board.child("down_btn").shown(); ++page) press(board, "down_btn");
+    EXPECT_EQ(text.scrollV(), text.maxScrollV());
+}
+
+TEST_F(Maps, OnlyMissingEvidenceTreadsItsRoad) {
+    walk({1300, 600, 616});
+    openMap();
+    EXPECT_TRUE(chart().child("trail616").shown());
+    EXPECT_FALSE(chart().child("trail615").shown());
+}
+
+TEST_F(Maps, ARetryWhoseSectionIsNotInTheHistoryBeginsTheDayAgain) {
+    main().tutoFlg = 2;
+    walk({1, 2, 21});
+    playTo("HappyEndPop");
+    press(*scene().happyEnd_pop, "_in.retry_btn");
+    settle();
+    EXPECT_EQ(main().sequenceNo, 0);
+    EXPECT_EQ(main().sectionNo, 1);
 }
 
 TEST_F(Maps, AJumpAsksFirstUntilAYesWithTheBoxTicked) {

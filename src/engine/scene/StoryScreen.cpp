@@ -3,7 +3,6 @@
 #include "app/BlackFade.h"
 #include "app/Main.h"
 #include "engine/GameScene.h"
-#include "platform/display/Artwork.h"
 #include "platform/display/Stage.h"
 #include "screen/ATGauge.h"
 #include "screen/InfoBar.h"
@@ -11,6 +10,7 @@
 #include "screen/MapBtn.h"
 #include "screen/SaveBadge.h"
 #include "screen/SerifBoard.h"
+#include "screen/StoryPicture.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ struct BottomPart {
 
 struct StoryScreen::Parts {
     Parts(app::Main& main, platform::Clip& layout)
-        : picture(layout.clip("section_outer").add<platform::Picture>(layout.stage())),
+        : picture(layout.clip("section_outer")),
           tapField(layout.child("tap_field")),
           serifBoard(layout.clip("serif_board"), main),
           infoBar(layout.clip("info_bar")),
@@ -45,7 +45,7 @@ struct StoryScreen::Parts {
         }
     }
 
-    platform::Picture& picture;
+    screen::StoryPicture picture;
     platform::Node& tapField;
     screen::SerifBoard serifBoard;
     screen::InfoBar infoBar;
@@ -92,7 +92,7 @@ void StoryScreen::removeScreen() {
 }
 
 void StoryScreen::setPicture(std::string picture, std::vector<std::string> coming) {
-    parts_->picture.setLine(std::move(picture));
+    parts_->picture.show(std::move(picture));
     scene_.stage().preparePictures(std::move(coming));
 }
 

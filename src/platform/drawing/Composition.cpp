@@ -137,4 +137,13 @@ SvgDocument composePicture(const DrawingLibrary& library, const std::string& lin
     return writer.finish(kBleedRect);
 }
 
+std::vector<std::string> effectsOfPicture(const DrawingLibrary& library, const std::string& line) {
+    std::vector<std::string> effects;
+    for (const Layer& layer : Shot::parse(library, line).layers) {
+        std::string effect = layer.drawing->attribute("data-effect");
+        if (!effect.empty()) effects.push_back(std::move(effect));
+    }
+    return effects;
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/drawing/DrawingLibrary.h"
 
@@ -9,5 +10,8 @@ namespace platform {
 // Turns a picture line (docs/drawing.md) into one document that covers kBleedRect. Throws ContentError for an
 // unknown name or tag.
 SvgDocument composePicture(const DrawingLibrary& library, const std::string& line);
+
+// The clips that the drawings of a picture line ask to have played over it, back to front.
+std::vector<std::string> effectsOfPicture(const DrawingLibrary& library, const std::string& line);
 
 } // namespace platform

@@ -16,6 +16,7 @@ MapChart::MapChart(platform::Stage& stage, int mapNo)
 void MapChart::reveal(std::span<const int> secInFlgArray) {
     for (const auto& [section, pieces] : *MapPro::getSecPartArray(mapNo)) {
         if (secInFlgArray[section] <= 0) continue;
+        if (Node* trail = find("trail" + std::to_string(section))) trail->show();
         for (const int number : pieces) {
             auto* part = dynamic_cast<Clip*>(piece(number));
             if (!part) continue;

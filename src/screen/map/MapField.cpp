@@ -1,13 +1,11 @@
 #include "screen/map/MapField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Main.h"
 #include "engine/MapPro.h"
-#include "engine/Section.h"
 #include "platform/display/TextField.h"
-#include "screen/CharaGauge.h"
-#include "screen/SerifText.h"
 #include "screen/map/MapChart.h"
 #include "screen/map/MapPop.h"
 
@@ -18,24 +16,8 @@ using engine::MapPro;
 using platform::Pointer;
 using platform::PointerEvent;
 
-constexpr int kBoardClosedFrame = 1;
-constexpr int kBoardOpenFrame = 2;
-constexpr int kLastSingleGaugeSection = 219;
 constexpr double kWheelStep = 80;
-
-std::string transcript(const engine::Section& section) {
-    const auto texts = section.getTextArray();
-    const auto speakers = section.getSerifCharaArray();
-    std::string all;
-    for (std::size_t page = 0; page < texts.size(); ++page) {
-        if (!speakers[page].empty()) {
-            all += speakers[page] + "「" + texts[page] + "」\n";
-        } else if (!texts[page].empty()) {
-            all += texts[page] + "\n";
-        }
-    }
-    return all;
-}
+constexpr double kGlideShare = 0.3;
 
 } // namespace
 
@@ -53,13 +35,22 @@ void MapField::_init() {
         listeners_.push_back(node.listen(type, std::move(listener)));
     };
     listen(_slider, Pointer::Press, [this](const PointerEvent&) { sliderDrag_ = {true, {}}; });
-    listen(clip_, Pointer::Press, [this](const PointerEvent&) { mapDrag_ = {!sliderDrag_.held, {}}; });
+    listen(clip_, Pointer::Press, [this](const PointerEvent& event) {
+        glideTo_.reset();
+        textDrag_ = {isOnText(event), {}};
+        mapDrag_ = {!sliderDrag_.held && !textDrag_.held, {}};
+    });
     for (const Pointer end : {Pointer::Release, Pointer::Leave}) {
-        listen(clip_, end, [this](const PointerEvent&) { mapDrag_ = {}; });
-        listen(owner_, end, [this](const PointerEvent&) { mapDrag_ = sliderDrag_ = {}; });
+        listen(clip_, end, [this](const PointerEvent&) { mapDrag_ = textDrag_ = {}; });
+        listen(owner_, end, [this](const PointerEvent&) { sliderDrag_ = {}; });
     }
     listen(clip_, Pointer::Wheel, [this](const PointerEvent& event) {
-        if (chart_) scrollTo(chart_->y() - event.wheel * kWheelStep);
+        glideTo_.reset();
+        if (isOnText(event)) {
+            openBoard()->scrollBy(event.wheel * kWheelStep);
+        } else if (chart_) {
+            scrollTo(chart_->y() - event.wheel * kWheelStep);
+        }
     });
 }
 
@@ -81,7 +72,8 @@ void MapField::_reload(int mapNo) {
     chart_->reveal(visited_);
     mapYMin = std::min(DISP_HEIGHT - chart_->height(), 0.0);
 
-    jumpPoints_.clear();
+    boards_.clear();
+    glideTo_.reset();
     for (const auto& [section, no] : *MapPro::getIdouNoArray(mapNo)) {
         if (std::find(history_.begin(), history_.end(), section) != history_.end())
             showJumpPoint(section, no);
@@ -102,30 +94,23 @@ void MapField::play_loop() {
         scrollTo(mapYMin * (_slider.y() + sliderDrag_.follow(pointerY)) / SCROLL_HEIGHT);
     } else if (mapDrag_.held) {
         scrollTo(chart_->y() + mapDrag_.follow(pointerY));
+    } else if (textDrag_.held && openBoard()) {
+        openBoard()->scrollBy(-textDrag_.follow(pointerY));
+    } else if (glideTo_) {
+        glide();
     }
 }
 
 void MapField::showJumpPoint(int section, int no) {
-    platform::Clip& point = chart_->clip("idou" + std::to_string(no));
-    point.show();
-    jumpPoints_.push_back(&point);
-    fillBoard(point.clip("text_board"), section);
-    onMapTap(point.child("_btn"), [this, &point] { toggleBoard(&point); });
-    onMapTap(point.child("text_board.idou_btn"), [this, no] { jump(no); });
-}
-
-void MapField::fillBoard(platform::Clip& board, int section) {
-    board.text("_text").setHtml(changeTextNameFont(transcript(*engine::Section::create(section, main))));
-
-    CharaGauge gauge(board.clip("chara_gauge"));
-    const platform::amf::Object& snapshot = main.so_section[section]->data;
-    if (snapshot.get("initFlg").toInt() < 1) {
-        gauge.clip.hide();
-        return;
-    }
-    app::PlayState saved;
-    saved.readSnapshot(snapshot);
-    gauge._init(section <= kLastSingleGaugeSection ? 1 : 2, saved.gaugePoint);
+    JumpBoard& board = boards_.emplace_back(chart_->clip("idou" + std::to_string(no)));
+    board.point.show();
+    board.fill(main, section);
+    const platform::Clip& face = board.text_board;
+    onMapTap(board.point.child("_btn"), [this, &board] { toggleBoard(&board); });
+    onMapTap(face.child("idou_btn"), [this, no] { jump(no); });
+    const double page = board._text.height() - board._text.linePitch();
+    onMapTap(face.child("up_btn"), [&board, page] { board.scrollBy(-page); });
+    onMapTap(face.child("down_btn"), [&board, page] { board.scrollBy(page); });
 }
 
 void MapField::onMapTap(platform::Node& node, std::function<void()> action) {
@@ -134,14 +119,38 @@ void MapField::onMapTap(platform::Node& node, std::function<void()> action) {
     });
 }
 
-void MapField::toggleBoard(platform::Clip* point) {
+void MapField::toggleBoard(JumpBoard* board) {
     if (!owner_.isOpened()) return;
     main.seMaster.playSound(sound::SeRegister::SE_CLICK);
-    const bool opens = point && point->currentFrame() == kBoardClosedFrame;
-    for (platform::Clip* other : jumpPoints_) other->gotoAndStop(kBoardClosedFrame);
+    const bool opens = board && !board->isOpen();
+    for (JumpBoard& other : boards_) other.close();
     if (!opens) return;
-    point->gotoAndStop(kBoardOpenFrame);
-    chart_->raise(*point);
+    board->open();
+    chart_->raise(board->point);
+    bringIntoView(board->point);
+}
+
+JumpBoard* MapField::openBoard() {
+    const auto found = std::ranges::find_if(boards_, &JumpBoard::isOpen);
+    return found == boards_.end() ? nullptr : &*found;
+}
+
+bool MapField::isOnText(const PointerEvent& event) {
+    return openBoard() && event.target == &openBoard()->_text;
+}
+
+void MapField::bringIntoView(const platform::Node& node) {
+    const platform::Rect room = clip_.child("board_room").bounds();
+    const platform::Rect wanted = node.bounds();
+    const double offset = std::max(std::min(chart_->y(), room.bottom() - wanted.bottom()), room.y - wanted.y);
+    glideTo_ = std::clamp(std::round(offset), mapYMin, 0.0);
+}
+
+void MapField::glide() {
+    const double left = *glideTo_ - chart_->y();
+    const double step = std::round(left * kGlideShare);
+    scrollTo(chart_->y() + (step == 0 ? left : step));
+    if (step == 0) glideTo_.reset();
 }
 
 void MapField::jump(int no) {

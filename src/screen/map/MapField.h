@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/display/Clip.h"
+#include "screen/map/JumpBoard.h"
 
 namespace app {
 class Main;
@@ -16,8 +18,7 @@ class MapChart;
 class MapPop;
 
 // The scrolling view of one chart inside the chapter map. On the chart it marks the current section and
-// offers a jump point for each marked section of the history, whose board shows how the section opens and its
-// gauges.
+// offers a jump point for each marked section of the history.
 class MapField {
 public:
     static constexpr double DISP_HEIGHT = 740;
@@ -44,10 +45,14 @@ private:
     };
 
     void showJumpPoint(int section, int no);
-    void fillBoard(platform::Clip& board, int section);
     void onMapTap(platform::Node& node, std::function<void()> action);
     // Closes all other boards; with null, every one.
-    void toggleBoard(platform::Clip* point);
+    void toggleBoard(JumpBoard* board);
+    JumpBoard* openBoard();
+    bool isOnText(const platform::PointerEvent& event);
+    // Starts the chart gliding as far as it takes to show the whole of one of its children.
+    void bringIntoView(const platform::Node& node);
+    void glide();
     void jump(int no);
     void scrollTo(double offset);
 
@@ -56,12 +61,14 @@ private:
     MapPop& owner_;
     platform::Node& _slider;
     MapChart* chart_ = nullptr;
-    std::vector<platform::Clip*> jumpPoints_;
+    std::deque<JumpBoard> boards_;
     std::span<const int> visited_;
     std::span<const int> history_; // Up to the current step.
     double mapYMin = 0;
     Drag mapDrag_;
     Drag sliderDrag_;
+    Drag textDrag_;
+    std::optional<double> glideTo_;
     std::vector<platform::Connection> listeners_;
 };
 

@@ -19,6 +19,8 @@ struct Portal {
     std::string push_app_id = "mv-kavro";
     std::string push_client_id = "1";
     int line_ins = 1;
+    // Part of an outside ad network's host. The launch ad and the app wall follow such links themselves.
+    std::string passThroughFragment = ".ad-network.invalid";
 
     // An interstitial is due after this many seconds "and" (else: or) this many scene changes.
     int inter_dips_sec = 120;

@@ -31,6 +31,11 @@ fs::path findSounds() {
     return findAbove("assets/sound");
 }
 
+fs::path findHelper(const std::string& name) {
+    const fs::path folder = findAbove("helpers");
+    return folder.empty() ? folder : folder / name;
+}
+
 std::string readText(const fs::path& file) {
     std::ifstream stream(file);
     if (!stream) throw ContentError("there is no " + file.string());

@@ -12,6 +12,9 @@ std::filesystem::path findAssets();
 // The folder of rendered sounds inside that build folder. It need not exist.
 std::filesystem::path findSounds();
 
+// A program that the game runs, inside that build folder. It need not exist.
+std::filesystem::path findHelper(const std::string& name);
+
 // The whole of an asset's file. Throws ContentError if it cannot be read.
 std::string readText(const std::filesystem::path& file);
 

@@ -12,6 +12,7 @@ Platform::Platform(const Services& services, DeviceFacts facts, std::uint32_t se
       audio(services.audio),
       http(services.http),
       browser(services.browser),
+      extensions(services.extensions),
       device{std::move(facts)},
       timers(clock),
       stage(findAssets(), device.facts.screenWidth, device.facts.screenHeight),

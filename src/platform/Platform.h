@@ -6,6 +6,7 @@
 #include "platform/Timers.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "platform/extensions/Extensions.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ public:
         AudioOut& audio;
         HttpClient& http;
         Browser& browser;
+        Extensions extensions;
     };
 
     Platform(const Services& services, DeviceFacts facts, std::uint32_t seed);
@@ -46,6 +48,7 @@ public:
     AudioOut& audio;
     HttpClient& http;
     Browser& browser;
+    const Extensions extensions;
     Device device;
     Timers timers;
     Signal<> activated;

@@ -14,6 +14,8 @@ struct DeviceFacts {
     int screenWidth = 640;                      // In pixels.
     int screenHeight = 960;
 
+    // The version of the runtime that the app was built for, which ends the descriptor's namespace; else 0.
+    int descriptorVersion() const;
     bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }
     bool isWindows() const { return os.find("Windows") != std::string::npos; }
 };

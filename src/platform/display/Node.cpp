@@ -9,6 +9,8 @@ namespace platform {
 
 Node::~Node() {
     std::erase(stage_.hovered_, this);
+    std::erase(stage_.floating_, this);
+    if (stage_.pressedFloating_ == this) stage_.pressedFloating_ = nullptr;
 }
 
 void Node::set(Property property, double value) {

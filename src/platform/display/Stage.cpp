@@ -71,9 +71,20 @@ void Stage::dispatch(PointerEvent event) {
         return;
     }
     pointer_ = event.position;
-    event.target = hitTest(pointer_);
+    Node* floating = floatingTarget(event);
+    event.target = floating ? floating : hitTest(pointer_);
     hover(event.target);
     for (Node* node : pathToRoot(event.target)) node->pointerListeners_.emit(event);
+}
+
+Node* Stage::floatingTarget(const PointerEvent& event) {
+    if (event.type == Pointer::Move) return pressedFloating_;
+    if (event.type == Pointer::Release) return std::exchange(pressedFloating_, nullptr);
+    const auto topmost = std::find_if(floating_.rbegin(), floating_.rend(),
+                                      [&](Node* node) { return node->hit(event.position, {}); });
+    Node* target = topmost == floating_.rend() ? nullptr : *topmost;
+    if (event.type == Pointer::Press) pressedFloating_ = target;
+    return target;
 }
 
 void Stage::hover(Node* target) {
@@ -86,6 +97,7 @@ DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo) const {
     DisplayList list{.hiddenToo = hiddenToo};
     const DrawState whole{.toPixels = toPixels, .restScale = toPixels.a};
     root_->collect(list, whole);
+    for (const Node* node : floating_) node->collect(list, whole);
     DrawState unseen = whole;
     unseen.alpha = 0;
     for (const auto& line : comingPictures_) {

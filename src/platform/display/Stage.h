@@ -35,6 +35,11 @@ public:
     // Destroys the whole tree.
     void clear();
 
+    // Shows a node that has no parent above the whole tree, for as long as it lives. A press on it is its
+    // alone, up to the release.
+    void addFloating(Node& node) { floating_.push_back(&node); }
+    const std::vector<Node*>& floating() const { return floating_; }
+
     // Sends a press, release, move or wheel to the topmost node under it; Leave says that the pointer is
     // gone.
     void dispatch(PointerEvent event);
@@ -53,6 +58,7 @@ private:
     friend class Clip;
     friend class Node;
 
+    Node* floatingTarget(const PointerEvent& event);
     void hover(Node* target);
     void destroyRemoved();
 
@@ -62,6 +68,8 @@ private:
     Signal<> frameListeners_;
     Point pointer_;
     std::vector<Node*> hovered_; // the node under the pointer and the clips around it
+    std::vector<Node*> floating_;
+    Node* pressedFloating_ = nullptr;
     std::vector<std::string> comingPictures_;
     unsigned additions_ = 0;
     std::vector<std::unique_ptr<Node>> removed_;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/audio/recording/RecordingAudioOut.h"
+#include "platform/extensions/scripted/ScriptedExtensions.h"
 #include "platform/net/scripted/RecordingBrowser.h"
 #include "platform/net/scripted/ScriptedHttpClient.h"
 #include "platform/render/Image.h"
@@ -15,6 +16,7 @@ class VirtualClock final : public Clock {
 public:
     std::int64_t millis() const override { return static_cast<std::int64_t>(elapsed_); }
     std::int64_t epochMillis() const override { return epochAtLaunch + millis(); }
+    bool waitsForWork() const override { return true; }
     void advance(double millis) { elapsed_ += millis; }
 
     std::int64_t epochAtLaunch = 1'700'000'000'000;
@@ -47,6 +49,7 @@ public:
     RecordingAudioOut audio;
     ScriptedHttpClient http;
     RecordingBrowser browser;
+    ScriptedExtensions extensions;
     Platform platform;
 
 private:

@@ -29,6 +29,10 @@ std::uint32_t* Image::pixels() const {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface()));
 }
 
+void Image::markChanged() {
+    cairo_surface_mark_dirty(surface());
+}
+
 void Image::paste(const Image& other, int x, int y) {
     const Canvas canvas(*this);
     cairo_set_source_surface(canvas, other.surface(), x, y);

@@ -22,6 +22,8 @@ public:
     bool opaque() const;
     std::size_t bytes() const { return sizeof(std::uint32_t) * width() * height(); }
     std::uint32_t* pixels() const;
+    // To be called after writing to them.
+    void markChanged();
     // The colour at a pixel as 0xRRGGBB.
     std::uint32_t rgbAt(int x, int y) const { return pixels()[y * width() + x] & 0xffffff; }
 

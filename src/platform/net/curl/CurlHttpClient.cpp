@@ -82,7 +82,10 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-    void start(int id, const std::string& url) { isWebUrl(url) ? send({id, url}) : respond(id, {}); }
+    // A name server that is out of reach takes seconds to say even that it knows no .invalid host.
+    void start(int id, const std::string& url) {
+        isWebUrl(url) && !hasInvalidHost(url) ? send({id, url}) : respond(id, {});
+    }
     void cancel(int id) { send({id, std::nullopt}); }
 
     Responses takeResponses() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Signal.h"
+#include "platform/net/HttpClient.h"
+#include "platform/web/PainterProcess.h"
+
+namespace platform {
+
+class Platform;
+
+// Takes an address to a painted page: fetches it, has it laid out, fetches the images and stylesheets that it
+// turns out to need, and has it painted. Dropping it, also from inside its callback, ends all of that.
+class PageLoad {
+public:
+    // Gets the address that the page came from, after any redirects, and no page if the load failed.
+    using Callback = std::function<void(std::string url, std::optional<Page> page)>;
+
+    // Lays the page out for a window of that size, in stage units.
+    PageLoad(Platform& platform, const std::string& url, int width, int height, Callback onDone);
+
+private:
+    void onDocument(const HttpResponse& response);
+    void paint();
+    void checkPainter();
+    void fetch(const std::vector<std::string>& urls);
+    void onResource(const std::string& url, const HttpResponse& response);
+    void finish(std::optional<Page> page);
+
+    Platform& platform_;
+    Callback onDone_;
+    PageSource source_;
+    std::map<std::string, HttpRequest> requests_;
+    std::optional<PainterProcess> painter_;
+    Connection polling_;
+    int rounds_ = 0;
+    std::size_t resourceBytes_ = 0;
+};
+
+} // namespace platform

@@ -128,6 +128,7 @@ void limit(Audio& audio, double ceiling) {
     constexpr float kRecovery = 1 / (0.06F * kRate);
     const std::size_t size = audio.size();
     std::vector<float> gains;
+    gains.reserve(size);
     for (const Frame& frame : audio) {
         gains.push_back(ceiling / std::max<double>({ceiling, std::abs(frame[0]), std::abs(frame[1])}));
     }

@@ -19,6 +19,7 @@ struct Instrument {
     int program; // General MIDI, from 0.
     int lowest;
     int highest;
+    double lateness = 0; // The seconds that a note takes to speak, by which it is begun early.
     bool drumKit = false;
 };
 

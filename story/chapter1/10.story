@@ -1,7 +1,7 @@
 @1 train night | kano closed x=-105 y=25 | ore shy x=125 | close
 [loading]
 [wait 0.5] [effect SE_TRAIN1] [music 4]
-ひと駅もたずに、彼女は俺の肩で眠った。\n髪から、知らないにおいがする。\n香水じゃない。新品のランドセルみたいな。 [effect SE_TRAIN2]
+たったひと駅なのに、彼女は俺の肩で眠った。\n髪から、知らない匂いがする。\n香水じゃない。新品のランドセルみたいな。 [effect SE_TRAIN2]
 [wait 2]
 [wait 1] [stop SE_TRAIN2]
 [fade]
@@ -24,11 +24,11 @@ ore: おじゃまします。\n……なんで、そこに立ったままなの�
 ore: ……いいお茶だね。\nよく冷える。
 [fade]
 @14 | kano shy home clasp | close
-kano: もう、こんな時間。終電まで十二分だよ。\n……泊まってく？\nお客さん用のおふとん、あるけど。
+kano: もう、こんな時間。終電まで十二分だよ。\nその靴じゃ、歩いては帰れないでしょ。\n……泊まってく？　おふとん、あるけど。
 @15 | ore worried | close | think
 見られたくないものがあるのに、\n帰ってほしくはないらしい。\nそして彼女は、また俺の足を見ている。
 @16 | kano shy home | low_table
 [question 3]
-* 押し入れに\n何かあるの？ [kano -6] -> 32
-* 今日は\n帰るよ [kano +0] -> 33
+* 押し入れの\n中を見せて [kano -6] -> 32
+* きょうは\n帰るよ [kano +0] -> 33
 * もう少し\n一緒にいたい [kano +6] -> 11

@@ -1,5 +1,5 @@
 @1 lecture_hall dusk | kano worried clasp | desk
-kano: きのう、返事しなくてごめんね。\n十二回書いて、十二回消しちゃった。 [music off]
+kano: きのう、返事しなくてごめんね。\n九回書いて、九回消しちゃった。 [music off]
 @2 | ore wry scratch | desk
 ore: リツあてでした、の一言を？\nずいぶん推敲したなあ。
 @3 | kano shy left | ore surprised right | desk
@@ -15,7 +15,7 @@ kano: ふうん。あくび、十九回なのに。\n……焼いてくれても
 @11 | kano neutral left | ore smile point right flip | desk
 ore: じゃあ、このあと川まで歩かない？\n散歩同好会の、自主練ってことで。
 @12 | kano evasive clasp | close
-kano: あ……今日は、だめなの。\n図書館でレポート。ひとりで。\n……ほんとだよ？
+kano: あ……きょうは、だめなの。\n図書館でレポート。ひとりで。\n……ほんとだよ？
 @13 | kano evasive phone
 そう言いながら、時計を二回見た。\n図書館は、遅刻すると怒るのだろうか。
 @14 | ore smile wave

@@ -2,7 +2,7 @@
 [wait 0.5] [music 4 fade]
 @4 | kano shy clasp | close
 [tap]
-kano: ……あのね。今日は改札までじゃなくて、\nうちの前まで、送ってくれないかな。
+kano: ……あのね。きょうは改札までじゃなくて、\nうちの前まで、送ってくれないかな。
 @5 | kano shy left | ore surprised right
 ore: いいけど、めずらしいな。\n夏からずっと、散らかってるからって\n改札で解散だったのに。
 @6 | plasters

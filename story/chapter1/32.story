@@ -3,7 +3,7 @@
 @3 | kano cold home crossed left | ore doubt crossed right
 [fade]
 @4 | ore doubt | face
-俺は押し入れを見た。彼女は俺を見た。\n人ひとりなら、入る大きさだ。\n背が高いと、少しきついだろうか。
+彼女は一歩もどかない。俺は戸をにらんだ。\n人ひとりなら、入る大きさだ。\n背が高いと、少しきついだろうか。
 @5 | kano dark home | close
 kano: 冬物だよ。ほんとだよ？\n……ところで、戸と見つめあってる間に、\n終電が行きました。
 @6 | kano away home left | ore sigh right | wide

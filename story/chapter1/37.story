@@ -17,7 +17,7 @@ ore: じゃあ、次の配達があるんで。\nごゆっくり、どうぞ。
 @9 izakaya_front night | ore sad walk | wide
 ついたての向こうに誰がいるのか、\nとうとう見ないまま、のれんをくぐった。
 @10 | kano worried wave | wide
-kano: ありがとう！　ねえ、熱はない？\n今日は、あったかくして寝てね！
+kano: ありがとう！　ねえ、熱はない？\nきょうは、あったかくして寝てね！
 @11 street night | ore sigh walk
 ore: やさしいんだよなあ……。\nそこが、困るんだよなあ……。
 [fade]

@@ -10,7 +10,7 @@
 @4 izakaya_front night | kano think scratch | wide
 彼女が足を止めたのは、居酒屋わらじ屋。\nガラス戸をのぞいて、前髪を直している。
 @5 | kano closed clasp | close
-それから、袖のにおいを確かめた。\n右、左、もう一度右。\n横断歩道より慎重だった。
+それから、袖の匂いを確かめた。\n右、左、もう一度右。\n横断歩道より慎重だった。
 @6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
 @7 | ore worried cover | close
@@ -26,5 +26,5 @@ kano: おまたせ。……うん、だいじょうぶ。\n[俺]くんには、�
 @13 izakaya_front night | dim
 [turning-point]
 * 踏みこむ -> 14
-* 今日は帰る -> 13
+* きょうは帰る -> 13
 [fade]

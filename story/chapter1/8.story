@@ -18,7 +18,7 @@ kano: ねえ。もし、いまもわたしに\n秘密があるって言ったら
 @10 | ore evasive | close
 ore: ひ、秘密って……。\nたとえばの話、だよな？
 @11 ore_room night | gift_sneakers | flashback
-背の高い影が、浮かぶはずだった。\nなのに浮かんだのは、俺の部屋の靴箱だ。\n持ちあげると、やけに軽い、あの箱。
+背の高い影が、浮かぶはずだった。\nなのに浮かんだのは、俺の部屋の、靴の箱だ。\n持ちあげると、やけに軽い、あの箱。
 @13 park night | kano worried | close
 [question 2]
 * 話してくれる\nまで待つよ [kano +0] -> 9

@@ -19,11 +19,11 @@ ore: がっかりされるのがこわくて、\n八か月、からの箱を大�
 @8 back_street night | kano tender date | close
 kano: うん。知ってた。七月から。
 @9 back_street night | ore shock | close tilt
-ore: そうだよな、怒るよな……\nえ？　七月？
+ore: 知っ……七月から？\n三か月も、ずっと？
 @10 back_street night | kano pout crossed date
 kano: 『あの靴、元気？』って、十一回聞いた。\n靴のことは、怒ってないよ。\n話してくれないのが、さみしかったの。
 @11 back_street night | kano moved date | close
-kano: ……十二回めは、いらなかったね。\nえらい、えらい。
+kano: ……十二回目は、いらなかったね。\nえらい、えらい。
 @12 back_street night | kano neutral left date | ore serious right | close
 ore: じゃあ、こんどは俺が聞く。\n物かげからじゃなくて、ここで。
 @13 back_street night | ore worried | face

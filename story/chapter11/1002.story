@@ -15,7 +15,7 @@ ore: 俺の相棒が、向こうの工作員だった……。
 @8 back_street night | lace_strap
 gal: で、最後にもういっこ。\n……これ、なーんだ。
 @9 back_street night | gal shy cover date | face
-ミント色の、靴ひも。\n[ギャル]が片手で口もとを隠す。\nマスクみたいに。……みぞれの音がした。
+ミント色の、靴ひも。\n[ギャル]が、マスクみたいに口もとを隠す。\n……みぞれの駅の、あの子がいた。
 @11 back_street night | kano serious clasp date
 kano: 七月十七日。このビルの表の窓に、\nわたしのあげた靴が、飾ってあったの。
 @12 workshop day | flashback
@@ -33,7 +33,7 @@ kano: 靴下で……。\nあの人、三月に熱を出したんです。\n「�
 @19 workshop day | kano angry casual fists | tilt | flashback
 kano: しまってあるって言ったのに！\nひもだけで三時間かけたのに！\n五円も、まだもらってないのに！
 @20 workshop day | kano cry casual left | otoko neutral work right back | flashback
-[カノジョ]は十分怒って、二十分泣いて、\nそれから、笑いが止まらなくなった。\nお兄さんは、ずっと革を切っていた。
+[カノジョ]は十分間怒り、二十分間泣き、\nそれから、笑いが止まらなくなったという。\nお兄さんは、ずっと革を切っていた。
 @21 workshop day | kano moved casual | close | flashback
 kano: ……あはは。だめだ。あの人らしい。\nどうしよう、わたし、いま、\n前より好きになっちゃった。
 @22 back_street night | ore fluster scratch | close
@@ -57,7 +57,7 @@ kano: 百日ですね。数えるのは、得意です。
 @31 workshop day | kano fluster casual left | gal laugh casual right | flashback
 kano: 初日は、自分のそでを縫いつけてね。\n三日でやめると思われてたみたい。
 @32 workshop dusk | kano serious casual | desk | flashback
-それから毎週、土曜日。\n就活の合間も、レポートの合間も。\n同じ場所で。
+それから毎週、土曜の三時。\nあのバーで図面を広げてから、工房へ。\nこれが、「同じ場所」の正体だった。
 @33 back_street night | phone | flashback
 ore: 『きのうは楽しかったね』は……。
 @34 workshop dusk | kano laugh casual left | gal laugh casual right | flashback
@@ -68,13 +68,13 @@ kano: [ギャル]ちゃんあて。\n初めて、まっすぐ縫えた日だっ�
 @36 back_street night | kano neutral left date | ore serious point right
 ore: じゃあ、水曜の風邪は。\n革のケースの、もう一台の電話は。
 @37 back_street night | kano smile chin date | close
-kano: 工房の猫を、こっそり預かってたの。\n電話は、月謝がわりの電話番。\nあ、かわを剥ぐ刃物は、革用だよ。
+kano: 工房の猫を、こっそり預かってたの。\n電話は、月謝がわりの電話番。\n木曜に探してたのは、日数をつけた手帳。\nあ、かわを剥ぐ刃物は、革用だよ。
 @38 back_street night | gal grin peace date
-gal: 猫の寝床は、兄貴の靴下。\n八月の「実家」は、革の買いつけ。\n同室の沓沢はウチで、兄貴は車中泊。
+gal: どっかで変なもん拾ってたら、言っとくね。\n男物の靴下は、猫の寝床。\n八月の一泊は、革の買いつけ。\n同室の沓沢はウチで、兄貴は車中泊。
 @39 back_street night | ore doubt | close
 ore: さっき、ひざまずいてたのは。
 @40 back_street night | her_shoes
-kano: 卒業試験。この靴、練習で作ったの。\nきょうが百日めで……合格だって。\nやっと、本番の革を切っていいって。
+kano: 卒業試験。この靴、練習で作ったの。\nきょうが百日目で……合格だって。\nやっと、本番の革を切っていいって。
 @41 back_street night | kano shy left date | ore think chin right
 ore: おめでとう。……すごいよ。\nあれ。でも、金曜に書いてた数字、\nもうひとつあったよね。九百いくつ。
 @42 back_street night | kano evasive date | close

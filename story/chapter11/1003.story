@@ -4,9 +4,9 @@
 [wait 0.5] [music off]
 [music 24] [fade]
 @3 street night
-帰り道の商店街は、半分シャッターで、\nなのに、どの店も祭りみたいに見えた。\n同じ道を、けさは葬列の気分で歩いた。
+帰り道の商店街は、半分シャッターで、\nなのに、どの店も祭りみたいに見えた。\n同じ道を、昼間は葬列の気分で歩いた。
 @4 street night | kano dark date | close
-kano: ところで、[ギャル]ちゃん。\nここには近づけないでって、\nお願いしましたよね。
+kano: ところで、[ギャル]ちゃん。\n工房には近づけないでって、\nお願いしましたよね。
 @5 street night | gal evasive scratch date
 gal: 敬語やめて。道に迷ったんだって。\n右と左、まちがえてさー。
 @6 street night | kano doubt left date | gal wry right date
@@ -26,7 +26,7 @@ ore: まかせて。見なかったことにするのは、\nこの町でいち�
 @13 street night | old_sneaker broken
 足の裏に、じかに地面がある。\n冷たくて、ざらざらして、\n三月以来の感触だった。
 @14 street night | ore think left | gal surprised right date
-ore: そうだ。ずっと気になってたんだ。\nあの晩のあの子、\nちゃんと家まで帰れたのかな。
+ore: そうだ。知ってたら、教えてほしい。\nあの晩のあの子、\nちゃんと家まで帰れたのかな。
 @15 street night | gal tender date | close
 gal: ……帰れたってさ。\nぶかぶかで、三回ころんで、\nでも、すっごいあったかかったって。
 @16 street night | ore moved | close

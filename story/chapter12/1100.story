@@ -8,7 +8,7 @@
 [music 1 fade] [fade]
 [tap]
 @3 ore_room dusk | ore neutral phone party
-十一月二十三日。月曜日で、祝日。\n今夜は先生の古希の祝いだと、\n部長から召集がかかった。
+十一月二十三日。月曜日で、祝日。\n今夜は先生の古希の祝いだと、\n部長から招集がかかった。
 @4 ore_room dusk | ore think chin party | close
 ore: 正装のこと、か。\n上は、なんとかなったけど……。
 @5 genkan dusk his | old_sneaker broken
@@ -49,7 +49,7 @@ kano: ねえ、[俺]くん。\n九百七十に、三十を足すと？
 @22 black | ore surprised party | face
 ore: そりゃ、千……。\n……千？
 @23 park day | kano shy casual left | ore shy casual right | flashback
-おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日めとすると、きょうは―― [music off fade]
+おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日目とすると、きょうは―― [music off fade]
 @24 black | master closed wave
 [effect SE_FINGER] [music off]
 @25 bar night party | master smile | close
@@ -78,7 +78,7 @@ kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と
 [tap]
 栗色の革に、ミント色のひも。\n縫い目は、ところどころ迷子になって、\nそれでも、ちゃんと一周していた。
 @36 bar night party | open_box shoehorn
-小箱には、真ちゅうの靴べら。\n札の文字は、「祝・1000日」。\nゼロが三つ。二回、数えた。
+あの金曜の紙袋からは、真鍮の靴べら。\n札の文字は、「祝・1000日」。\nゼロが三つ。二回、数えた。
 @37 bar night party | new_shoes
 かかとを落とすと、しゅっ、と\n空気の抜ける音がした。\n足が、家に帰ったような音だった。
 @38 bar night party | gal tender party | close
@@ -98,7 +98,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 @45 bar night party | gal smile party | face | think
 その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
 @46 bar night party | ritsu smirk left | buchou grin point right
-リツが「私だよ、アリバイは全部」と\n自供し、部長が試し歩きを命じた。\n店内を、十二周させられた。
+リツが「私だよ、アリバイは全部」と\n自供し、部長が試し歩きを命じた。\n店内を、八周させられた。
 @47 bar night party | ore laugh walk party | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
@@ -136,7 +136,7 @@ ore: ……うん。俺も。\nうしろに何もつかないって、いいな�
 @65 bar night party | cocktail | dream
 [effect SE_KANPAI]
 @66 bar night party | kano laugh drink party | close
-kano: あしたは千一日め。ただの火曜日。\nどこまで歩こうか。
+kano: あしたは千一日目。ただの火曜日。\nどこまで歩こうか。
 @67 bar night party | kano laugh drink left party | ore laugh drink right party | bar_counter
 どこまでも、と答えた。\nなにしろ、いい靴なのだ。
 @68 bar_front night

@@ -17,7 +17,7 @@ gal: なにそれ。……んー、そだね。\nいろいろあったけど、\
 @9 street night | ore worried left party | gal grin wave right party
 ore: ……うん。じゃあ、また。\nまた、だからな。
 @10 street night | gal sad crossed party | wide
-背中を押されて、店へもどる。\nふり返ると、[ギャル]は両手を\n深く、わきの下にしまいこんでいた。
+背中を押されて、店へ戻る。ふり返ると、\n[ギャル]は、ポケットのないドレスで、\n両手をわきの下にしまいこんでいた。
 @11 street night | dim | ore serious party | close | think
 まあ、いいか。\nその言葉なら、俺は専門家だ。\nよかったときに使ったことは、一度もない。
 [wait 0.5] [hide-bar]

@@ -6,7 +6,7 @@
 [tap]
 [music 1 fade] [fade]
 @2 ore_room day | new_shoes
-日曜日。千と六日め。\n俺は新聞紙を広げて、靴を磨いていた。\n今週、これで九回めだ。
+日曜日。千と六日目。\n俺は新聞紙を広げて、靴を磨いていた。\n今週、これで九回目だ。
 @3 ore_room day | ore surprised | wide
 gal> 報告〜　ウチ、革の町で修業することにした
 @4 ore_room day | phone magenta
@@ -28,7 +28,7 @@ gal> 今夜のバス [wait 2.5]
 @12 ore_room day | dim | ore shock phone | close tilt
 gal> 見送りとかマジいらないから　ほんとに
 @13 ore_room day | dim | ore think chin
-今夜。車で四時間の町へ。\n靴を作りたいのは、ほんとうだろう。\nだから、おめでとうも、ほんとうだ。
+今夜。バスで四時間もかかる町へ。\n靴を作りたいのは、ほんとうだろう。\nだから、おめでとうも、ほんとうだ。
 @14 street night | gal sad party crossed | flashback
 でも、夢に向かう人は、\n夜逃げみたいな日程を組むだろうか。
 @15 still9

@@ -58,7 +58,7 @@ kano: そんなの、いいの！\nこの人を好きになるのは、しかた
 @29 bar night | kano angry left | ore fluster | gal surprised right
 ore: 俺は、席をはずしたほうが……。
 @30 bar night | kano cry fists | close
-kano: 座ってて。\n……ゆるせないのは、黙って行くこと。\n百日、となりで糸を通してくれたのに。
+kano: 座ってて。\n……許せないのは、黙って行くこと。\n百日、となりで糸を通してくれたのに。
 ore: ……座ってます。
 [fade]
 @31 bar night | kano cry | face

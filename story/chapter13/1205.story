@@ -4,7 +4,7 @@
 [wait 0.5] [music 7 fade]
 [fade]
 @3 bar night | master closed | bar_counter
-ふたりは、二十分泣いた。\nマスターは何も見ていない顔で、\nおしぼりを十四本出した。
+ふたりは、氷がとけきるまで泣いた。\nマスターは何も見ていない顔で、\nおしぼりを九本出した。
 @4 bar night | gal shy clasp | close
 gal: 修業は、行く。これはマジのやつだから。\nでも……帰ってきても、いい？
 @5 bar night | kano serious point
@@ -15,7 +15,7 @@ ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
 こうして、ミルフィーユ条約は成立した。\n店の名前がちがうと、三方から言われた。
 [fade]
 @8 bar night | kano closed crossed
-kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、ゆるします。\n三つ数えるあいだ、目をつぶってるね。
+kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、許します。\n三つ数えるあいだ、目をつぶってるね。
 @9 bar night | ore tender wave
 ore: だそうです。\n……元気で。いい職人になれよ。
 @10 bar night | gal smirk | close

@@ -45,7 +45,7 @@ ore: いいの？\n払ったら、離れられなくなるんだろ。
 @22 bar day | gal tender | close
 gal: いいの。もう、どこも痛くないし。\nどこ行っても、ここに帰ってくる。\nあんたらふたりとも、覚悟しな。
 @23 bar day | kano smile healed left | ore think drink | gal smile right | bar_counter
-ore: たしかに、受け取りました。\nじゃあ、乾杯しよう。きょうは、ええと、\n千百二十七日めの……ただの火曜日か。
+ore: たしかに、受け取りました。\nじゃあ、乾杯しよう。きょうは、ええと、\n千百二十七日目の……ただの火曜日か。
 ore: ……うん。それがいい。\nグラス、持って。
 @24 bar day | kano laugh drink healed left | ore laugh drink | gal laugh drink right | bar_counter
 gal: せーの。\n――なんでもない日に！ [effect SE_KANPAI]

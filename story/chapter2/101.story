@@ -10,7 +10,7 @@
 @7 | ore shock home | close tilt | shock
 ore: 十一時五十分！？\n最後に出席をとる二限、\nあと一回休んだら留年のやつ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
 @8 | phone
-着がえながら、スマホを見る。\n[カノジョ]から一通。\n「今日は一日、家でレポートしてるね」
+着がえながら、スマホを見る。\n[カノジョ]から一通。\n「きょうは一日、家でレポートしてるね」
 @9 | ore doubt phone
 宛先は合っている。たぶん。\n聞いてもいない予定が届くのは、\n親切だろうか。先回りだろうか。
 @10 genkan day his | old_sneaker

@@ -8,7 +8,7 @@ ore: おはよう。\n……俺の足もとで、何してるの？
 @5 | kano evasive home scratch | close
 kano: イヤリングを探してたの。\n[俺]くんの、土踏まずのあたりに\n落ちてないかなって。
 @6 | kano smile home clasp
-kano: わたし、今日は一日、家でレポートだから。\n一歩も出ないの。ほんとだよ？\n[俺]くんは？　いま八時五十分だけど。
+kano: わたし、きょうは一日、家でレポートだから。\n一歩も出ないの。ほんとだよ？\n[俺]くんは？　いま八時五十分だけど。
 @7 | ore shock | close tilt | shock
 ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK]
 @8 | kano think home chin

@@ -12,7 +12,7 @@ ore: 何をがんばってるのかは知らないけど、\nがんばってる�
 @6 | kano laugh home cover
 kano: ふふっ。しわしわ。\nしかも傷から、五ミリずれてる。
 @7 | kano tender home clasp | close | dream
-kano: でも、今日はもう貼りかえない。\n一日、これでいる。
+kano: でも、きょうはもう貼りかえない。\n一日、これでいる。
 @8 genkan day | ore fluster run | speed
 残り十秒。照れる時間もない。\n玄関へ転がり出た俺の背中に、\n何か三角のものが飛んできた。
 @9 | rice_ball | speed

@@ -2,7 +2,7 @@
 [wait 0.5] [music 5]
 kano: もう行くの？\nおみそ汁、お豆腐がやっと\n四角く切れたのに。
 @2 | ore fluster clasp
-ore: ごめん、貯金はあるほうがいい！\n豆腐には、よろしく言っといて！
+ore: ごめん、一秒でも余裕がほしい！\n豆腐には、よろしく言っといて！
 @3 genkan day | kano wry home
 kano: じゃあ、おにぎりだけ。\nはい、口あけて。
 @4 | ore closed cover | close

@@ -12,7 +12,7 @@ ore: ……っ、あの影……！ [effect SE_SHOCK] [shake 4 0.5]
 @7 | kano tender left | otoko shadow right | think
 彼女は、お礼も言わなかった。\n相手の顔を、見あげもしなかった。\nいつもそうしている人の、渡し方だった。 [music 12]
 @8 | crowd | ore away
-振りむいたときには、人ごみだけだった。\n追っていれば、顔くらいは見えただろう。
+ふり向いたときには、人ごみだけだった。\n追っていれば、顔くらいは見えただろう。
 @9 downtown dusk | ore sad drink | wide
 信じると決めて、たった二十分。\n残りのジュースは、日が暮れるまでかかった。
 @10 sky dusk

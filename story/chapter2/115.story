@@ -1,7 +1,7 @@
 @1 street day | ore serious run | wide | speed
 [wait 0.5] [music 13]
 @2 | ore evasive walk | wide pan-left
-犯人は現場に戻るというが、あれは本当だ。\n理由もわかった。落とし物である。
+犯人は現場に戻るというが、あれはほんとうだ。\n理由もわかった。落とし物である。
 @3 craft_shop day
 [tap]
 @4 | ore surprised | wide

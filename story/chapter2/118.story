@@ -7,7 +7,7 @@ ore: ぜんぜん、びっくりしてないね。\n……家でレポートじ�
 @4 | kano evasive clasp
 kano: 面接なの。家庭教師の。\nここの三階のおうちでね、\n小学生に、算数を教えるの。 [music 11]
 @5 | kano smile | close
-kano: 落ちたら恥ずかしいから、黙ってたの。\nこのビルに来るのも、今日が初めて。\n……ほんとだよ？
+kano: 落ちたら恥ずかしいから、黙ってたの。\nこのビルに来るのも、きょうが初めて。\n……ほんとだよ？
 @6 | ore doubt chin
 ore: 初めて、か。\n……その包みを持って、面接に？
 @7 | kano smile left | ore evasive right

@@ -9,7 +9,7 @@ kano: じゃあ、これ。落としたよ。\n……散歩の途中で。
 @5 | dim | item_ticket
 差し出されたのは、あんみつ無料券だった。\n俺の字で、俺の名前が書いてある。\nしわは、ていねいに伸ばされていた。 [get ITEM_TICKET]
 @6 | ore shock | face
-知っていたのだ。道具屋から、ずっと。\n知っていて、振りむかずに、\nここまで俺を連れて歩いてきた。
+知っていたのだ。道具屋から、ずっと。\n知っていて、ふり向かずに、\nここまで俺を連れて歩いてきた。
 @7 | kano neutral crossed
 kano: 糸巻き、二百十六個あったよ。\n棚が勝手に倒れるなんて、こわいね。
 @8 | kano neutral left | ore evasive right
@@ -25,7 +25,7 @@ kano: ねえ。ほんとに、聞きたいことない？\nいま聞かれたら
 @13 | kano neutral left | ore wry wave right
 ore: ……面接、がんばって。\n[カノジョ]なら、受かるよ。
 @14 | kano away | wide pan-right
-kano: うん。\n……その券、今日までだからね。\nなんでも、期限はあるんだよ。
+kano: うん。\n……その券、きょうまでだからね。\nなんでも、期限はあるんだよ。
 @15 back_street dusk | ore away | wide
 [fade]
 -> 133

@@ -4,9 +4,9 @@
 @2 | kano smile clasp
 kano: レポートだよ。\n……内容、聞きたい？
 @3 | ore smirk crossed
-ore: 聞こうじゃないか。\n本当に書いてたなら、言えるはずだ。
+ore: 聞こうじゃないか。\nほんとうに書いてたなら、言えるはずだ。
 @4 | ore grin | close | think
-勝った、と思った。\n嘘のレポートなら、三行でつまる。
+勝った、と思った。\nウソのレポートなら、三行でつまる。
 @5 | kano closed point
 kano: 題は「中世ヨーロッパの塩の道」。\n第一章、岩塩。第一節、そもそも塩とは。\n人体には約二百グラムの塩分があり――
 @6 | kano closed point left | ore shock right
@@ -18,7 +18,7 @@ kano: ――以上が第四章、にしんの塩漬け。\nここからが、お
 @10 | ore cry clasp
 ore: 信じます。家にいました。\nだからもう、にしんを休ませてあげて。
 @11 gloom | ore sigh | close
-書いてあることと、今日書いたことは別だ。\nそう気づく力は、\n第三章あたりで、塩に吸われていた。
+書いてあることと、きょう書いたことは別だ。\nそう気づく力は、\n第三章あたりで、塩に吸われていた。
 @12 back_street dusk | kano smile wave
 kano: じゃあ、面接の前に、\nひと回りして頭を冷やしてくるね。\nついてきたら、第五章だよ。
 @13 | kano away | wide pan-left

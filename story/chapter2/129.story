@@ -2,7 +2,7 @@
 [wait 0.5] [music off]
 部長: あんみつ一杯は、七千歩。\n諸君、借金のつもりで食え。
 @2 | kano laugh clasp
-kano: わたし、白玉も足します。\n今日はいっぱい、ほめられたから。
+kano: わたし、白玉も足します。\nきょうはいっぱい、ほめられたから。
 @3 | ore worried | close | dim
 部長に、親友のリツに、後輩のマメ。\n俺だけいない、散歩同好会だ。\nそして家にいるはずの人は、上機嫌だった。 [music 9 fade]
 @4 | ritsu smirk chin | close

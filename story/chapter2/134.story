@@ -16,13 +16,13 @@ ore: あ……。\nフード、どうも……。
 [tap]
 [tap]
 @9 | ore angry point | pan-right
-ore: ……いいか、よく聞け。\nきみの話には、三つの矛盾がある！
+ore: ……いいか、よく聞け。\n君の話には、三つの矛盾がある！
 @10 | ore smirk hip | wide pan-right
 鉄の扉が相手だと、すらすら言えた。\n扉は、ひとことも言い返せなかった。
 @11 | ore surprised | close pan-right
 kano: （インターホンから）\n[俺]くん。それ、中に聞こえてるよ。
 @12 | ore shock | face | shock
-kano: 二つめは、よかったと思う。\nつぎは、わたしの顔を見て言ってね。
+kano: 二つ目は、よかったと思う。\nつぎは、わたしの顔を見て言ってね。
 @13 gloom | ore cry | wide
 ore: ……はい。\nお騒がせしました……。
 @14 back_street dusk | ore away distant | pan-left

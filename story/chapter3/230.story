@@ -3,7 +3,7 @@
 @2 | ore worried | close
 言葉が出ない。かわりに、\n前髪から、袖から、右の靴から、\n水ばかりが出ていく。
 @3 kano_room night drawn | kano worried home | door_chain
-kano: ……[俺]くん。\nいま、しずくが十二滴落ちたよ。\n用事は、そのゼリーでいいのかな。
+kano: ……[俺]くん。\nいま、しずくが十七滴落ちたよ。\n用事は、そのゼリーでいいのかな。
 @4 | jelly
 うなずいてしまった。\nすきまから絆創膏の指がのびて、\n俺の令状を、するりと回収する。
 @5 | kano sad home | close | door_chain
@@ -11,9 +11,9 @@ kano: ありがと。でも、うつるといけないから。\n……ごめん
 @6 doorway night | close
 [effect SE_DOOR_CLOSE_LAUGH] [music off] [fade]
 @7 | ore fluster fists
-ore: あのさ！　さっきの電話だけど！
+ore: あのさ！\nそれ、マスカット味だから！
 @8 | ore away left
-言えた。ドアに。\nドアは最後まで、よく聞いてくれた。 [music 17]
+やっと出た言葉が、それだった。\n容器に、大きく書いてある。 [music 17]
 @9 | ore surprised | close
 kano: ……[俺]くん、ご近所に響くから。\nあったかくして帰ってね。
 @10 apartment night | ore away back | rain

@@ -6,7 +6,7 @@ kano> あと、きょうは部室に来なくていいからね [wait 2]
 @3 | ore doubt phone | close tilt
 ゆるんだ頬が、途中で止まった。\nきょう、部室に行く予定はなかった。\nたったいま、できた。
 @4 | ore serious hip
-何もするなと言われている。\nだから、大学に行くだけだ。\n学生が大学に行くのは、何もしないに入る。 [phone-close]
+何もするなと言われている。\nだから、大学に行くだけだ。学生の登校は、\n「何もしない」のうちに入る。 [phone-close]
 @6 genkan day his open | ore away
 [wait 1] [effect SE_DOOR_OPEN] [fade]
 @7 residential day | ore away back

@@ -6,7 +6,7 @@ kano: ひゃっ！　ち、ちがうよ、どんぐり！\nどんぐり拾って
 @4 | ore neutral | petals ginkgo
 見上げる。いちょう、いちょう、いちょう。\nこの並木に、どんぐりのなる木はない。
 @5 | kano away distant right | ore away far-left | petals ginkgo
-[カノジョ]は走っていった。\n軽く聞けば、軽い答えが返ってくる。\n手もとには、ぎんなんのにおいだけ残った。 [effect SE_DASH0]
+[カノジョ]は走っていった。\n軽く聞けば、軽い答えが返ってくる。\n手もとには、ぎんなんの匂いだけ残った。 [effect SE_DASH0]
 @6 sky dusk
 [fade]
 -> 306

@@ -26,7 +26,7 @@ gal: ウソだね。\nいま、つま先が出口のほう向いた。
 @12 | ore wry | close
 ore: ……かなわないな。\nうん。箱は、からっぽなんだ。\nこれ、誰にも言ったことがない。
 @13 | gal worried | close
-gal: ……言いなよ。\nここ、出てかない店だから。
+gal: ……言いなよ。\nここ、話が外に出ない店だから。
 @14 | ore closed drink | bar_counter
 ore: 三月に、みぞれの降った夜があったろ。\n駅の階段に、女の子が座ってた。\n黒い髪で、スーツで、マスクして。
 @15 | gal neutral | face

@@ -1,9 +1,9 @@
 @1 campus dusk | ore closed | close
 [wait 0.5] [music off]
 @2 | ore smile hip
-ore: 一緒に探すよ。見つけても、開かない。\n俺は右側、[カノジョ]は左側。 [music 15]
+ore: いっしょに探すよ。見つけても、開かない。\n俺は右側、[カノジョ]は左側。 [music 15]
 @3 | kano surprised | close
-kano: ……いいの？\nこの並木、片道で四百十二歩あるよ。
+kano: ……いいの？\nこの並木、片道で三百八十六歩あるよ。
 @4 | kano worried walk left | ore smile walk right | petals ginkgo
 ore: 散歩同好会をなめるなって。\n下を向いて歩くのは、得意なんだ。
 @5 | ore surprised point

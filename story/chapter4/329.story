@@ -11,7 +11,7 @@ ore: 見たんだ。\nしわだらけだけど、よく撮れてる。 [music 11
 @5 | kano shock | face
 kano: それ……。
 @6 | ore sad | close
-ore: 八月だ。実家にいるはずの。\nこの人、先週の土曜も一緒だったろ。\nゴンダが見てる。
+ore: 八月だ。実家にいるはずの。\nこの人、先週の土曜もいっしょだったろ。\nゴンダが見てる。
 @7 | kano shock left | ore sad right
 ore: 怒ってるんじゃないんだ。\nいや、怒ってるのかな。わからない。
 @8 | ore cry | close

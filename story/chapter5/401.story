@@ -10,7 +10,7 @@ kano: おはよう、[俺]くん。\n早く着きすぎて、鳩を数えてた�
 @4 | kano date smile left | ore shy scratch right
 ore: おはよう。……その、あれだ。\n四回着がえただけのことは、ある。
 @5 | kano date shy clasp | close
-kano: ふふ。じゃあ、問題です。\n服のほかに、きょうのわたし、\nどこか違うと思わない？
+kano: ふふ。じゃあ、問題です。\n服のほかに、きょうのわたし、\nどこかちがうと思わない？
 @6 | her_shoes
 kano: ヒントに、一回だけ回ります。\nこつ、こつ、くるり。……はい、どうぞ。
 @7 | kano date smile clasp left | ore evasive chin right

@@ -1,6 +1,6 @@
 @1 station_front day | kano date smile left | ore serious chin right
 [wait 0.5] [music off fade]
-ore: わかった。前髪だ。\n……違う？　じゃあ、耳のやつ。\nあ、つけてない。
+ore: わかった。前髪だ。\n……ちがう？　じゃあ、耳のやつ。\nあ、つけてない。
 @2 | ore fluster point | close
 ore: 背だ！　背が伸びた！\n二センチくらい！ [music 17]
 @3 | kano date sigh

@@ -1,13 +1,13 @@
 @1 mall day | crowd | ore away | wide
 [wait 0.5] [music 17]
 [tap]
-三往復めでふり返ると、審査員がいない。\n見まわすと、紳士物の売り場の前に、\n白いワンピースが立ち止まっていた。 [music off fade]
+三往復目でふり返ると、審査員がいない。\n見まわすと、紳士物の売り場の前に、\n白いワンピースが立ち止まっていた。 [music off fade]
 @2 | otoko shadow right | kano date tender chin left | wide
 [effect SE_GIWAKU2]
 @3 | ore evasive | close tilt
 ore: ず、ずいぶん見あげるね、そのマネキン。\n俺より頭ひとつ大きいけど、知りあい？ [music 7]
 @4 | kano date fluster wave
-kano: ひゃっ。ち、違うの。\nお父さんに、こういうの、どうかなって。\n……ほんとだよ？
+kano: ひゃっ。ち、ちがうの。\nお父さんに、こういうの、どうかなって。\n……ほんとだよ？
 @5 | kano date evasive left | ore doubt right
 ore: お父さん、写真だと\n[カノジョ]より小さくなかった？
 @6 | kano date wry clasp | close

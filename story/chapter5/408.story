@@ -15,7 +15,7 @@ kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、
 @8 | kano date tender | face
 [tap]
 @9 | omurice
-俺の原稿は、一行めの途中で\nクッキーになってしまった。\n彼女は、たっぷり五秒、待ってくれたのに。
+俺の原稿は、一行目の途中で\nクッキーになってしまった。\n彼女は、たっぷり五秒、待ってくれたのに。
 @10 | ore serious | close
 もう一度だ。皿が空になったら言おう。\n俺は残りの三口を、\n九口に分けて食べはじめた。
 @12 | kano date surprised phone | dinner_table

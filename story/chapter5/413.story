@@ -21,7 +21,7 @@ kano: でも、ふり向いたら事件が終わっちゃう。\n終わったら
 @10 | ore think | close
 ore: ……じゃあ、犯人のほうは？\nさっさと逃げればいいのに。
 @11 cinema film | film scale=1.3 x=-110
-kano: さっきから、わざと物を落としてるの。\n手袋と、切符と、ボタン。これで七つめ。
+kano: さっきから、わざと物を落としてるの。\n手袋と、切符と、ボタン。これで七つ目。
 @12 cinema film audience | kano date sad left | ore worried right | cinema_seats
 ore: なんで、そんなこと。\nつかまっちゃうだろ。
 @13 | kano date tender | face

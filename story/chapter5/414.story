@@ -14,10 +14,10 @@ kano: おなかかな。……のど、かわいちゃった。\n飲み物、買
 [fade]
 @8 cinema film audience | ore worried right | cinema_seats
 [tap]
-ore: ……十分。\n売店、扉のすぐ外だったよな。
+ore: ……もう十分はたつぞ。\n売店、扉のすぐ外だったよな。
 スマホは置いて、かばんは持っていった。\nふつうは、逆じゃないだろうか。
 @9 cinema film screen
-スクリーンでは犯人が、\n八つめの落とし物をしている。\n探偵は、それをまたいだ。
+スクリーンでは犯人が、\n八つ目の落とし物をしている。\n探偵は、それをまたいだ。
 @10 cinema film audience | ore sigh cover | close
 ore: ふぁ……。\nまずい。こんなときに。
 @11 | ore closed right | cinema_seats | think

@@ -39,7 +39,7 @@ kano: そっか。じゃあ、いいの。\nあのね、あしたは一日、用
 @19 | paper_bag | flashback
 昼の紙袋。暗がりの、もう一台。\nそして、鈴のついた鍵。\n疑わないと決めた日にかぎって、豊作だ。
 @20 | kano date tender left | ore sad right
-でも、きょうは楽しかった。それも本当だ。\nこのまま手をふれば、\n傷のない一日として、しまっておける。
+でも、きょうは楽しかった。それもほんとうだ。\nこのまま手をふれば、\n傷のない一日として、しまっておける。
 @21 | kano date tender wave | close
 kano: じゃあ、ね。[俺]くん。
 @22 | kano date away | wide

@@ -1,17 +1,17 @@
 @1 station_front day | kano date smile clasp
 [wait 0.5] [music 6]
 @2 | ore doubt crossed
-ore: その靴、見たことないな。\nいつもと感じが違うけど、誰の趣味？ [music off fade]
+ore: その靴、見たことないな。\nいつもと感じがちがうけど、誰の趣味？ [music off fade]
 @3 | kano date smile | close
 kano: …………誰の。
 @4 | kano date dark clasp
 kano: おもしろい聞き方をなさるんですね。\n「似合うね」より先に、それですか。
 @5 | kano date dark left | ore fluster shrug right
-ore: け、敬語はやめよう。\nほら、流行とか、店員さんとか、\nそういう広い意味の「誰」で。
+ore: いや、深い意味はないんだ。\nほら、流行とか、店員さんとか、\nそういう広い意味の「誰」で。
 @6 | kano date cold | close tilt
 kano: わたしの趣味です。\n色も、形も、ひもの穴の数も。 [music 11]
 @7 | kano date sad | close
-kano: 二年八か月も隣にいたら、\nわかってもらえるかなって、思ってた。
+kano: 毎日隣を歩いてる人なら、\nわかってくれるかなって、思ってた。
 @8 | ore shock | close | think
 笑顔の形はそのままで、\n気温だけが、五度下がった。
 @9 | her_shoes

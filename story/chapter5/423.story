@@ -9,7 +9,7 @@ kano: ……気づいてたの？\nおとといから、おうちでも\nお豆�
 @5 | kano date shy left | ore smile right
 ore: カレーでも、グラタンでも。\nきょうは、いつものじゃなくていいよ。
 @6 | kano date laugh point
-十二軒の見本を、真剣に二周したすえ、\n彼女はオムライスを指さした。\n選んで同じなら、それは別の料理だ。
+九軒ぶんの見本を、真剣に二周したすえ、\n彼女はオムライスを指さした。\n選んで同じなら、それは別の料理だ。
 @7 | kano date tender | close
 [gauge kano]
 @8 | crowd | pan-up

@@ -15,7 +15,7 @@ gal> ……いまメロンパンあけた　これでいいっしょ
 [gauge gal]
 @8 | ore tender phone | close
 続けて、写真が来た。\nひと口かじったメロンパンと、\nぶれたピースサイン。
-写真はすぐに取り消された。\nずいぶん照れ屋なメロンパンだ。
+ひと口が、ずいぶん小さい。\nあの人にも、食欲のない日があるらしい。
 @9 | ore neutral drink | dinner_table
 [music off fade] [fade] [phone-close]
 -> 411

@@ -9,7 +9,7 @@ ore: Lサイズなら、ひと口くらい\n回ってきてもいいはずだ。
 @5 | kano date laugh cover
 kano: ふふっ。そうだね。ごめんなさい。\nそれは、わたしが全面的に悪いです。
 @6 | kano date away | wide pan-right
-kano: 待ってて。そこの自販機で買ってくる。\n……今度は、すぐ戻るから。
+kano: 待ってて。そこの自販機で買ってくる。\n……こんどは、すぐ戻るから。
 @7 | kano date smile clasp | close
 kano: はい、十四秒。\nあったかいほうじ茶にしたよ。
 @8 | ore smile drink

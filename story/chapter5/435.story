@@ -9,7 +9,7 @@ ore: も、もちろん。一歩も動かずに。\n柱の陰なんて、行っ�
 @5 | kano date sad left | ore evasive right
 kano: 柱の話は、してないよ。\n……おたがい、映画をよく見てたね。\nおやすみなさい。
 @6 gloom | ore sigh
-ore: 理屈は、向こうが完ぺきだ。\nこっちには、この目で見たってことしかない。
+ore: 理屈は、向こうが完璧だ。\nこっちには、この目で見たってことしかない。
 @7 station_front dusk | kano date away distant
 [wait 2] [effect SE_WALK_W]
 @8 sky dusk

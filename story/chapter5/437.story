@@ -13,7 +13,7 @@ kano: ……いま言うの、\nずるいよ。 [small]
 @7 | ore wry scratch
 ore: うん。自分でも、そう思う。
 @8 | kano date moved clasp
-kano: それ、二百十二日ぶりだよ。\n前のは、寝言だったし。
+kano: それ、百八十七日ぶりだよ。\n前のは、寝言だったし。
 @9 | kano date moved | close
 kano: わたし、覚悟してたのに。\n何を聞かれても、ちゃんと答えようって。\nひざ、こんなに笑ってるのに。
 @10 | kano date closed x=-145 | ore shy x=145 | close

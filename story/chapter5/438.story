@@ -11,7 +11,7 @@ ore: 聞こえたんだ。\n鍵も、袋も、見えただけで。
 @5 | kano date angry fists | close tilt | shock
 kano: 見えただけ？　ぜんぶ覚えてるのに？\nきょう一日、わたしの隣で、\n証拠を集めてたの？ [music 11] [shake 2 1]
 @6 | ore fluster wave
-ore: 違う。きょうは、やめようって\n決めて来たんだ。
+ore: ちがう。きょうは、やめようって\n決めて来たんだ。
 @7 | kano date angry | close
 kano: ……きょう「は」。\nじゃあ、きのうまでは、してたんだね。
 @8 | kano date cry fists
@@ -19,7 +19,7 @@ kano: わたし、うれしかったんだよ。\nよく目が合うなあって
 @9 | ore serious | close
 ore: 見張ってない。見てたんだ。\n顔を見ようって、それだけ思ってた。
 @10 | kano date pout left | ore serious right
-kano: 同じだよ。どこが違うの。
+kano: 同じだよ。どこがちがうの。
 @11 | ore sad
 ore: 見張ってたら、あんなに笑えないよ。\n先生のまねで、鼻から水が出たんだぞ。
 @12 | ore sad | close

@@ -5,11 +5,11 @@
 @2 | kano date walk tender x=-70 | ore walk tender x=80 | wide
 あおば公園の、いつものコースを歩いた。\n絆創膏にさわらないように手をつなぐと、\n小指しか残らなかった。
 @3 | kano date smile | close
-kano: けんか、しちゃったね。\n記念すべき、一回めだ。
+kano: けんか、しちゃったね。\n記念すべき、一回目だ。
 @4 | kano date smile left | ore wry right
 ore: 思ったより、体力を使うんだな。\nみんな、よく毎週やってるよ。
 @5 | pan-right
-ベンチも、すべり台も、\n洗いたてみたいに見えた。\n雨も降らずに、地が固まったのだ。
+ベンチも、すべり台も、\n洗いたてみたいに見えた。\n泣いたあとの目は、性能がいい。
 @6 | ore smile point
 ore: 仕事、きつかったら言えよ。\n偉い人には、俺からがつんと……\n手紙を書くから。
 @7 | kano date laugh cover

@@ -8,7 +8,7 @@ ore>gal [ギャル]にいてほしい。調査の役には立たなくていい�
 gal> は [wait 6]
 gal> なにそれ [wait 4]
 gal> ウチでいいの [wait 2]
-gal> いまのなし　消し方わかんない　見んな
+gal> いまのなし　てかもう既読じゃん　見んな
 @7 | ore tender phone | close
 [tap]
 [gauge gal]

@@ -26,7 +26,7 @@ ore: ごめん、せっかくのデートなのに。\nいま、どこ？　す�
 @12 | ore worried call
 kano: ううん、もう電車なの。急用ができて。\nバイト先の……親戚の、用事。\n……ほんとだよ？
 @13 | ore sad call | close
-kano: それとね、あしたも会えないの。\nきょうは、ありがとう。\n……あ、はい、いま行きます。じゃあね。
+kano: それとね、あしたは会えないの。\nきょうは、ありがとう。\n……あ、はい、いま行きます。じゃあね。
 @14 | ore shock call | face
 [call-end kano]
 @15 | ore doubt phone

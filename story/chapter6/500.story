@@ -11,7 +11,7 @@ gal> 起きてる？　きょう変装してきて
 @6 | phone
 [thread-list] [phone-open]
 @7 | ore doubt phone | close
-ゆうべの去りぎわの声が、うそのようだ。\nあの続きを聞くな、という意味だろう。 [thread gal]
+ゆうべの去りぎわの声が、ウソのようだ。\nあの続きを聞くな、という意味だろう。 [thread gal]
 @8 | ore think chin
 変装。うちにあるのは、\nバイトの制服と、新歓でかぶった馬だけだ。
 @9 | ore neutral phone
@@ -25,7 +25,7 @@ gal> 目立たなくて、誰の記憶にも残らない人
 @13 ore_room day | ore neutral
 [thread-list] [phone-close]
 @14 | empty_shoebox
-机の上に、靴箱が出しっぱなしだ。\nふたを開ける。薄紙と、乾燥剤。\n何度見ても、靴は生えてこない。
+机の上に、靴の箱が出しっぱなしだ。\nふたを開ける。薄紙と、乾燥剤。\n何度見ても、靴は生えてこない。
 @15 | dim | item_memo
 その隣に、きのうの原稿。\n一日持ち歩いて、\n一文字も減らさずに持ち帰った。
 @16 | ore think | close | think

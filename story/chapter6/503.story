@@ -3,13 +3,13 @@
 @2 | ore evasive | face
 [tap]
 @3 | ore think chin | think
-空気が重い。\nこういうとき、俺の口は\n持ち主に無断で、非常口をさがす。
+空気が重い。\nこういうとき、俺の口は\n持ち主に無断で、非常口を探す。
 @4 | gal date neutral | wide
 目の前には、五時起きの巻き髪。\nきょうの俺は、彼氏役。\n冗談の材料は、そろっている。
 @5 swirl | gal date laugh point
 「は？　百年早いし」と笑われて、\n肩を一発はたかれて、この話はおしまい。\nそこまで、はっきり見えた。
 @6 park day | ore smirk | close
-われながら、気のきいた脱出だ。\nそう思ったときは、たいてい違う。
+われながら、気のきいた脱出だ。\nそう思ったときは、たいていちがう。
 @7 | gal date surprised left | ore grin shrug right
 ore: そのときは、[ギャル]に乗りかえるよ。\nちょうど予行演習もしてるし。 [music off fade]
 @8 | gal date cold | face

@@ -11,9 +11,9 @@ ore: 決闘しようと思ったんだけど、\nいま、想像の中で負け�
 @6 | gal date laugh cover
 gal: ぶはっ。せめて脳内では勝ちなよ！
 @7 | ore fluster fists
-ore: だって、頭ひとつ大きいんだぞ。\nリーチが違う。
+ore: だって、頭ひとつ大きいんだぞ。\nリーチがちがう。
 @8 | ore sad | close
-ore: しかも、ちょっといい人だった。\nばんそうこうまでくれた。
+ore: しかも、ちょっといい人だった。\n絆創膏までくれた。
 @9 | gal date smirk point
 gal: いい？　ああいうのは腰。座りっぱなしだから。\nあと蛾。蛾を投げな。\n女の子みたいな声で逃げるから。
 @10 | gal date evasive left | ore doubt right

@@ -3,7 +3,7 @@
 @2 | ore closed | close
 たぶん、許してしまう。\nそう答えて、その先を想像してみた。
 @3 ore_room dusk | ore smile drink | flashback
-八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回めの「同じ場所」へ。 [music 11]
+八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回目の「同じ場所」へ。 [music 11]
 @4 | pocket | flashback
 パーカーのポケットは床まで垂れて、\n孫がひとり、中で昼寝をしている。
 @5 | ore dark | close | flashback

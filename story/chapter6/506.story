@@ -15,7 +15,7 @@ ore: 階段を、小さい声で数えながら上るところ。\n迷子にな�
 @8 | gal date sad left | ore laugh right
 ore: あと、不器用なのに、何でも手で作るんだ。\n去年のマフラー、台形でさ。\nそれから、くしゃみが必ず三回で――
 @10 | gal date wry | close
-gal: 四つめ入ってる。\n……いい、続けて。\n青あざって、押したくなるじゃん。
+gal: 四つ目入ってる。\n……いい、続けて。\n青あざって、押したくなるじゃん。
 @11 | gal date evasive scratch
 gal: じゃあさ。参考までに、ね。\n市場調査として、だけど。
 @12 | gal date evasive left | ore neutral right

@@ -3,9 +3,9 @@
 @2 | ore wry scratch
 ore: 派手で、こわい。\n最初に見たときは、財布を押さえた。
 @3 | gal date neutral | close
-gal: ふうん。最初は、ね。\n二回めは？
+gal: ふうん。最初は、ね。\n二回目は？
 @4 | ore evasive | close
-ore: 二回めは……小銭入れも押さえた。
+ore: 二回目は……小銭入れも押さえた。
 @5 | gal date smirk hip
 gal: あっそ。よかった、ちゃんと効いてんだ。\nこの髪、よろいだから。\nこわがられてるうちは、なめられないし。 [music 17 fade]
 @6 | gal date closed left | ore worried right

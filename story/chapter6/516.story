@@ -2,7 +2,7 @@
 [wait 0.5] [music 20 fade]
 [effect SE_GIWAKU2]
 @2 | parfait
-gal: すいませーん、栗のパフェも。\nうん、三つめ。ゆっくりでいいんで。\nできるだけ、ゆっくりで。
+gal: すいませーん、栗のパフェも。\nうん、三つ目。ゆっくりでいいんで。\nできるだけ、ゆっくりで。
 @3 | gal date evasive drink | close
 gal: ……なに、その目。まだ一時すぎじゃん。\nべつに、引きとめてるとかじゃないし。\n栗が、ウチを引きとめてんの。
 @4 | gal date think point left | ore doubt crossed right | cafe_table
@@ -37,7 +37,7 @@ gal: …………。\nパフェ三つ食べた女の立場は？ [music 8]
 @18 | gal date pout left | ore wry right | cafe_table
 ore: やっぱり、時間かせぎだったのか。
 @19 | gal date fluster wave | cafe_table
-gal: ち、違うし。成長期だし。
+gal: ち、ちがうし。栗の旬が短いだけだし。
 @20 | ore tender | close
 ore: 俺が傷つかないように、だろ。\n午前中、楽しかったよ。\nおかげで、ひざも言うことを聞きそうだ。
 @21 | gal date sad | close
@@ -51,7 +51,7 @@ ore: 飲んだ！？\nパフェって、飲めるのか。
 @25 street day | gal date sigh walk | wide
 gal: うっぷ。……まず家ね。\nほんとに寝てるなら、カーテン閉まってるし。
 @26 | gal date neutral point
-gal: こっち。肉屋の横、抜けると近いから。
+gal: こっち。ひと駅なら、電車待つより\n肉屋の横、抜けたほうが早いから。
 @27 residential day | gal date walk left | ore walk neutral right | wide
 ore: へえ、こんな道あったんだ。\nそれで、次の角を……。
 @28 | gal date away | wide pan-right
@@ -61,7 +61,7 @@ ore: そうそう。あの犬、誰にでもほえるんだ。
 @30 | gal date smile wave | wide
 gal: よーしよし、ゴンザレス。ひさしぶり。\nほら、置いてくよ。 [effect SE_WALK_W]
 @31 | gal date away distant | ore doubt right
-犬は、しっぽを振っていた。\n二年八か月通っている俺には、\nいつもどおり、ほえた。
+犬は、しっぽを振っていた。\n何十回も前を通っている俺には、\nいつもどおり、ほえた。
 @32 | ore doubt | close tilt
 ore: ……なあ、俺、まだ一回も道を教えて――\nおい、待てって！ [music off fade]
 @33 | ore run | wide | speed

@@ -34,7 +34,7 @@ gal: やばっ。\nボロくん、ごめん！
 @25 | gal date fluster | face
 [tap]
 @26 | gal date shy x=-145 | ore fluster x=145 | close tilt
-サンダルの音が、階段を下りて、近づいてくる。\n心臓がうるさい。……いや、違う。\nこの速いほうは、俺のじゃない。 [music 21 fade]
+サンダルの音が、階段を下りて、近づいてくる。\n心臓がうるさい。……いや、ちがう。\nこの速いほうは、俺のじゃない。 [music 21 fade]
 @27 | ore evasive | face | focus
 [question 3]
 * じっとする [gal +9] -> 518

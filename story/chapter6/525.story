@@ -7,7 +7,7 @@ ore: 右、左……あれ。\n鳴らない。ぜんぜん鳴らないぞ。
 @4 | gal date walk neutral left | ore walk serious right | wide
 ふたりぶんの足音が、ひとつになった。\n今週あれほど俺を売ってきた靴底が、\n借りてきた猫のようだ。 [music 15]
 @5 street day | kano date away distant | petals ginkgo
-前を行く白い背中は、ふり返らない。\nきっといまも、歩数を数えている。\nあの男まで、あと何歩なのかを。
+白い背中は、電車に乗らず、ふり返りもしない。\nきっといまも、歩数を数えている。\nあの男まで、あと何歩なのかを。
 @6 sky day | petals ginkgo
 [fade]
 -> 526

@@ -23,9 +23,9 @@ ore: おとといの、靴をあげると、って話。\n俺、二月に聞い�
 @9 park day | flashback
 [wait 0.3]
 @10 | kano smile gift | flashback
-kano: 二周年、おめでとう。\n七百三十日、おつかれさまでした。\n開けてみて。
+kano: 二周年、おめでとう。うるう年こみで\n七百三十一日、おつかれさまでした。\n開けてみて。
 @11 | gift_sneakers | flashback
-kano: ひもはね、自分で通したの。三時間かけて。\nこれで、どこまでも一緒に歩けるね。
+kano: ひもはね、自分で通したの。三時間かけて。\nこれで、どこまでもいっしょに歩けるね。
 @12 | kano shy left | ore moved right | flashback
 ore: ありがとう。一生履く。\nいや、一生もつように、そっと履く。
 @13 | kano smile point | close | flashback
@@ -39,7 +39,7 @@ kano: いつか、ちゃんと払ってね。\nそれまで、どこにも行っ
 @17 downtown day | five_yen
 [music 20 fade] [fade]
 @18 | ore sad | close
-ore: まだ、払ってない。\n靴がないのに代金の話をしたら、\nばれると思って。
+ore: まだ、払ってない。\n靴のことを考えないようにしてたら、\n五円ごと、忘れてた。
 @19 | gal date sad left | ore wry right
 ore: 遠くへ行くのは俺のはずなのに、\nなんで、あっちが行っちゃうんだろうな。
 @20 | gal date sad | close

@@ -29,7 +29,7 @@ kano: うん。それだけ。\n……そっか。元気なんだ。よかった
 @15 genkan night his | flashback
 [music off fade] [fade]
 @16 downtown day | ore worried | close
-あのとき彼女は、靴箱のほうを見なかった。\n俺の顔だけを見ていた。\n答えを知っている人の、聞き方だった。
+あのとき彼女は、箱をさがそうともしなかった。\n俺の顔だけを見ていた。\n答えを知っている人の、聞き方だった。
 @17 | ore shock | close tilt | shock
 ore: まさか、知ってたのか？\nいや、でも、どうやって。\nあの靴は、知らない子が履いていったのに。 [effect SE_GIWAKU2]
 @18 | gal date sad | close pan-down

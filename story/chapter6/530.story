@@ -3,7 +3,7 @@
 @2 | gal date surprised left | ore shock right
 gal: あ……。\nいない。バスで、隠れたすきに。
 @3 | ore fluster run | wide
-ore: うそだろ、ここまで来て。\n右か、左か。あと五分で三時なのに。
+ore: ウソだろ、ここまで来て。\n右か、左か。どっちにも、白い服がいない。
 @6 | gal date sad | wide
 [ギャル]は、分かれ道のまん中で\n動かなかった。\nあたりを見まわしさえしない。 [music off fade]
 @7 | lace_strap

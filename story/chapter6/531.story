@@ -16,7 +16,7 @@ gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立た�
 @7 bar day
 [effect SE_BELL_DOOR] [music off] [fade]
 @8 | master closed
-マスターは、かがんで進む客ふたりに\n目を閉じたまま一礼し、\n植木の裏へ、水をふたつ置いた。
+マスターは、かがんで進む客ふたりに\n目を閉じたまま一礼し、\n植木の裏へ、コーヒーをふたつ置いた。
 @10 | kano date smile left | otoko neutral right | cafe_table | peek
 葉のすきまに、奥の席が見える。\n灰色の髪。大きな手。\n柱時計が、三つ鳴った。
 @12 | kano date shy clasp | close | peek

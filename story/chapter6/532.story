@@ -41,7 +41,7 @@ ore: ……俺の見る目なんて、\nあてになるのかな。
 @21 | gal date wry left | ore neutral right | cafe_table
 gal: ならなくても、それしかないの。\n五分あげる。目、つぶって。
 @22 | ore closed | close | think
-まぶたの裏に、一週間が散らかっている。\nどこから手をつけるかで、\nきっと、違う話になる。
+まぶたの裏に、一週間が散らかっている。\nどこから手をつけるかで、\nきっと、ちがう話になる。
 @23 black | ore closed | close | think
 [question 6]
 * [カノジョ]を\n思い出す [kano +4] [gal +9] -> 533

@@ -3,7 +3,7 @@
 @2 | ore closed | face | think
 影も、袋も、電話も、いったん床に置く。\n残すのは、顔と、声だけ。
 @5 white | kano away | wide
-後ろ姿ばかりの一週間を、\n月曜まで巻き戻して、\n今度は、正面へ回りこむ。
+後ろ姿ばかりの一週間を、\n月曜まで巻き戻して、\nこんどは、正面へ回りこむ。
 @6 campus day | flashback
 [fade]
 @7 lecture_hall dusk | kano neutral left | ore neutral right | flashback
@@ -32,7 +32,7 @@ kano: 黒は、季節じゃないよ。\n茶色は方角が悪いし。
 @17 cinema film | film | flashback
 手袋と、切符と、ボタン。\n探偵のうしろで、\n犯人は、落とし物をしつづけていた。
 @18 cinema film audience | kano date sad | close | flashback
-あのとき彼女は、スクリーンを見ていなかった。\n横顔だと思っていたが、違う。\nこっちを向いていた。
+あのとき彼女は、スクリーンを見ていなかった。\n横顔だと思っていたが、ちがう。\nこっちを向いていた。
 @19 | kano date tender | face | flashback
 kano: 気づいてるんだよ、あの人。\n……ずっと、ふり向いてほしいんだよ。
 @20 black | ore sad | close
@@ -54,7 +54,7 @@ kano: それで、おしまい？\n……そっか。
 @28 genkan night hers | think
 押さえる腕だって、いつかは疲れる。\nそのとき隣に誰かがいたとして、\n俺に、何が言えるだろう。
 @29 bar night | gal worried | close | flashback
-gal: ……言いなよ。\nここ、出てかない店だから。
+gal: ……言いなよ。\nここ、話が外に出ない店だから。
 @30 campus day | kano tender | face | flashback
 kano: 大事にしてくれて、ありがとう。
 @31 white | kano moved clasp

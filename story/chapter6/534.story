@@ -8,7 +8,7 @@
 @4 back_street dusk | flashback
 第三号。沓沢ビルの裏口。\n第四号。都合よく出たり引っこんだりする、\n水曜と、きょうの風邪。
 @5 apartment day | second_phone | flashback
-第五号。金曜の紙袋。\n第六号。革のケースの、二台めの電話。
+第五号。金曜の紙袋。\n第六号。革のケースの、二台目の電話。
 @6 bar day | kano date shy left | otoko tender right | cafe_table | flashback
 そして第七号、本人の供述。\n「きょうで、百日ですね」。\n以上であります。
 [fade]

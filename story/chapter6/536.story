@@ -12,7 +12,7 @@ gal: なんで知ってるかは、聞かないで。\n……ううん。あと�
 @5 | gal date sad left | ore neutral right
 ore: うん。けっこう、たまってるよ。\n犬の名前とか。
 @6 | ore serious | close
-ore: でも、先に[カノジョ]だ。\n順番を、もう間違えたくない。
+ore: でも、先に[カノジョ]だ。\n順番を、もうまちがえたくない。
 @7 | ore evasive | wide
 かっこよく立ったつもりが、足がしびれていた。\n二時間も植木の裏にいれば、\n人は多少、根が生える。
 [music 15 fade] [fade]

@@ -3,7 +3,7 @@
 @13 back_street night | dim | tiptoe
 立ちあがった影は、そこで止まらず、\n[カノジョ]の影に重なった。\n[カノジョ]のかかとが、浮いた。 [effect SE_SHOCK2] [music off]
 @14 back_street night | old_sneaker taped | focus
-一歩、あとずさる。\nテープの浮いた右の靴底が、\n路地いっぱいに鳴った。――ぺたん。 [shake 3 0.3]
+一歩、あとずさる。\n巻いたばかりのテープがずれて、右の靴底が\n路地いっぱいに鳴った。――ぺたん。 [shake 3 0.3]
 @15 back_street night | kano shock cover left date | otoko surprised right y=-50 | tilt
 kano: ……その、音。\n[俺]くん……？
 [fade]

@@ -2,9 +2,9 @@
 
 @1 back_street night | kano cold crossed left date | ore serious fists right | tilt
 [wait 0.5] [music 13]
-この一週間、どの角をどう曲がったか、\nもう自分でもよくわからない。\n踏みこんだ日も、あった気がする。
+この一週間、どの角をどう曲がったか、\nもう自分でもよくわからない。踏みこんで、\n言いくるめられた日も、あった気がする。
 @2 back_street night | ore serious point | close
-ore: 月曜の夕方。\nこの路地から出てくる君を見た。\nとなりに、背の高い影があった。
+ore: 月曜の夕方。\nこの路地で、君を見た。\nとなりに、背の高い影があった。
 [fade]
 @3 back_street dusk | kano smile casual left | otoko shadow right y=-50 | flashback
 夕焼けの裏通り。\n影は腰をかがめて、\n[カノジョ]の耳もとに何か言っていた。

@@ -15,21 +15,21 @@ kano: ゴンダくんに内緒にすることなんて、\nこの世にないと
 @7 back_street night | ore sad | close
 ore: うん。いまならわかる。\n「彼」は俺だ。\n内緒にされてたほうが、俺だ。
 @8 back_street night | dim | item_screenshot | think
-口に出すと、宝物はただの誤送信に\nなった。日曜のと合わせて、二通め。\n隠しごとの、へたな人なのだ。
+口に出すと、宝物はただの誤送信に\nなった。日曜のと合わせて、二通目。\n隠しごとの、へたな人なのだ。
 @9 back_street night | kano worried left date | ore serious right
 ore: ふたりきりは、ひとりじゃできない。\nあの夕方、誰といたの。
 [fade]
 @10 back_street night | kano smile clasp date
-kano: ……あの人だよ。道に迷って、\nたまたま案内してもらっただけ。\n知らない人とふたりって、緊張するね。
+kano: ……あの人だよ。道を聞かれて、\nたまたま案内してあげただけ。\n知らない人とふたりって、緊張するね。
 @11 back_street night | ore doubt | close
-ore: 知らない人に、お礼のメッセージを？\n連絡先も知らないのに？
+ore: 案内したほうが、「ありがと」？\n連絡先も知らないはずの人に？
 @12 back_street night | kano dark date | close
 kano: 礼儀正しいのは、罪かな。
 @13 back_street night | kano cold left date | ore serious right | wide
 ore: 罪じゃない。\n……じゃあ、次の日の話をしよう。
 [fade]
 @15 back_street night | ore serious point
-ore: 火曜日。君は言ったね。\n一日じゅう家でレポートだって。\nでも、夕方にはここにいた。
+ore: 火曜日。一日じゅう家にいるはずの君を、\n商店街で見かけた。\n行き先は、このビルだったんだろう。
 @16 back_street night | pan-right
 鉄の扉。「沓沢ビル」の札。\nインターホンのボタンは、\nまんなかだけ塗装がはげている。
 @17 back_street night | kano evasive scratch date
@@ -39,7 +39,7 @@ gal: ……それ、まだ続けるの。\nこのビル、子どもなんかい�
 @19 back_street night | kano dark left date | gal sad right back date
 kano: 生徒は、大人の人なの。\n[ギャル]ちゃんは、少し静かにしててね。
 @20 back_street night | ore think chin
-ore: 月曜に道を聞いた知らない人が、\n火曜には、面接先の家の人？
+ore: 月曜に道を聞いてきた、知らない人が、\n火曜には、面接先の家の人？
 @21 back_street night | kano smile shrug date
 kano: せまい町だよね。\nわたしも、びっくりしちゃった。
 @22 back_street night | ore doubt left | kano smile right date

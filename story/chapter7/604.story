@@ -19,7 +19,7 @@ ore: ……上がったんだね。あの人。
 @9 back_street night | kano evasive clasp date
 kano: 猫を届けてくれて、ずぶぬれだったの。\n靴下を乾かしただけ。五分だけ。
 @10 back_street night | ore doubt crossed
-ore: 五分で乾く靴下はない。\n俺は右足で、毎週ためしてる。
+ore: 五分で乾く靴下はない。\n俺の右足で、実験ずみだ。
 @11 back_street night | kano evasive date | close
 kano: ……そしたら[俺]くんが来るから、\nちょっと、ベランダに出てもらって。
 @12 apartment night | rain | flashback
@@ -60,11 +60,11 @@ kano: ペンだよ。書きやすいペン。
 @29 back_street night | ore serious | close
 ore: ペンで、あんな顔はしない。\n見られて困るものだったんだろ。\nたとえば、写真とか。
 @30 back_street night | dim | item_photo
-kano: …………。\n手帳に、はさんでただけだよ。\n川で撮った、なんでもない一枚。
+kano: …………。\n手帳に、はさんでただけだよ。\n八月に川で撮った、なんでもない一枚。
 @31 back_street night | ore serious left | kano evasive right date
-ore: あの人と、ふたりで。八月に。
+ore: 八月。\n……となりにいたのは、あの人だね。
 @32 sky day | flashback
-ore: 君が「実家に帰る」って言って、\nおみやげを買い忘れてきた、あの八月。
+ore: 君が「実家に帰る」って言って、\nおみやげに、せんべいをくれた八月だ。
 @33 back_street night | kano sigh date | close
 kano: いとこの……。\nううん。これは、もう無理だね。
 @34 back_street night | ore wry left | gal sigh cover right back date

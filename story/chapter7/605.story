@@ -9,7 +9,7 @@ ore: 『八月・一泊・二名・沓沢様』。\n宿の領収書だ。\nテ�
 @4 back_street night | kano shock cover date | close
 kano: ……あんなに、こまかくしたのに。\nぜんぶ拾ったの？　ホームで？
 @5 back_street night | kano worried left date | gal surprised right back date
-[カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。\n「泊まったのはウチ」の一言で済む。
+[カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。妹がひとこと\n「泊まったのはウチ」と言えば、それで済む。
 @6 back_street night | gal sad crossed date | close
 [ギャル]は口を開きかけ、\nそれから、自分のつま先を見た。
 [fade]
@@ -41,7 +41,7 @@ ore: 待って。頼むから、待って。
 @20 back_street night | kano away left date | ore worried clasp right
 ore: 謝る。いくらでも謝るから、\nあとひとつだけ、聞かせてほしい。
 @21 back_street night | kano neutral walk date | wide
-七歩めで、止まった。\nもどってきた[カノジョ]は、\n絆創膏だらけの手を、さし出した。
+七歩目で、止まった。\n戻ってきた[カノジョ]は、\n絆創膏だらけの手を、さし出した。
 @22 back_street night | kano tender wave date
 kano: じゃあ、その紙、見せて。\n持ったままの人とは、話せないよ。
 @23 back_street night | ore worried | close
@@ -62,7 +62,7 @@ ore: ……[カノジョ]？
 @30 sky night | petals blossom
 八月が、こんどこそ粉になって、\n夜風に持っていかれた。
 @31 back_street night | kano smile shrug date
-kano: はい。これで、証拠はなくなったね。\nあの人のことは、なんとも思ってない。\n先生は、先生。
+kano: はい。これで、証拠はなくなったね。\n八月のお話は、おしまい。\nまだ何か、残ってる？
 @32 restaurant day | paper_bag | flashback
 ore: ……金曜日のデート。\n君は二十分いなくなって、\n紙袋をひとつ、増やして帰ってきた。
 [music 11 fade] [fade]

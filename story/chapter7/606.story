@@ -7,7 +7,7 @@ ore: ミント色のリボン。\n君が、きのう落としていった箱だ�
 @2 back_street night | kano shock fists date | close tilt | focus
 kano: 返して！ [shake 3 0.3]
 @3 back_street night | ore surprised left | kano shock right date
-初めて聞く声だった。\n道に迷っても、終電を逃しても、\n大声だけは出さなかった人だ。
+悲鳴に近かった。\nさっきのけんかの声とも、ちがう。\n笑顔を作るのも、忘れている。
 @4 back_street night | ore sad | close
 ore: ひと晩じゅう、探したんだね。\n目の下、お化粧で隠しきれてない。
 @5 back_street night | kano worried clasp date

@@ -3,22 +3,22 @@
 
 @1 back_street night | kano sad clasp date | wide
 [wait 0.5] [music 12]
-kano: 最初はね、ほんとに靴を作ってたの。\n[俺]くんの靴。左から。
+kano: 靴は、ほんとに作ってたの。\n仕上げられたら戻れる気がして、\n今週も、[俺]くんの足ばっかり見てた。
 @2 workshop day | kano cry casual left | otoko neutral work right y=-50 | flashback
-kano: 工房で泣いてたら、あの人、\nなんにも言わずに、革を切ってて。\nそれから、ひとことだけ聞いたの。
+kano: 七月にね、工房で泣いてたら、あの人、\nなんにも言わずに、革を切ってて。\nそれから、ひとことだけ聞いたの。
 @3 back_street night | kano moved date | close
 kano: 『どこが痛い』って。\n……靴の話だったんだけどね。\nわたし、ぜんぶしゃべっちゃった。
 @4 back_street night | ore worried | close
-ore: 泣いてたって……どうして。\n七月に、何があったの。
+ore: 泣いてたって……どうして。\nその日、何があったの。
 @5 back_street night | gal worried left date | kano sad right date
 gal: [カノジョ]、もういいって。\n立ってるの、やっとじゃん。
 @6 back_street night | kano cry cover date | close
 kano: 毎週、きょうこそ言おうって思って、\n毎週、[俺]くんがやさしくて……っ。
 @7 back_street night | dim | item_box | focus
-箱が落ちた。リボンがほどけた。\n九百七十日、背すじの伸びていた人が、\nひざから、くずれた。 [music off fade]
+箱が落ちて、鍵が石だたみで鳴った。\n九百七十日、背すじの伸びていた人が、\nひざから、くずれた。 [music off fade]
 @8 still15
 [tap]
-kano: ……わたしも、ひとつ聞いていい？\nこれで、十二回めなんだけど。 [music 27]
+kano: ……わたしも、ひとつ聞いていい？\nこれで、十二回目なんだけど。 [music 27]
 @9 back_street night | kano cry date | face
 kano: ねえ、[俺]くん。\nあの靴、元気？
 @10 back_street night | dim | ore shock | close
@@ -65,7 +65,7 @@ kano: うん。……その子、助かったと思う。\nえらかったね、
 @31 back_street night | ore sad | close
 ore: 七月に言えてたら、\n俺たち、千日まで行けたかな。
 @32 back_street night | kano sad left date | ore sad right
-kano: 行けたよ。二千日も。\n……でも、もう、もどれない。\nわたしが、もどれないの。
+kano: 行けたよ。二千日も。\n……でも、もう、戻れない。\nわたしが、戻れないの。
 @33 back_street night | ore tender | face
 ore: うん。別れよう。\nこれは、俺から言わせて。
 @34 back_street night | kano tender date | close

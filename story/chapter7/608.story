@@ -21,7 +21,7 @@ gal: ……ごめん。\nあったかくして、寝なね。
 @8 ore_room day | ore neutral home | wide
 それきりだった。\n十一月二十三日は、月曜日で、祝日で、\n何の予定もない日として、やってきた。
 @9 genkan day his open | clerk neutral gift
-配達員: お届けものです。われものではないと\nのことですが、そのように運びました。
+配達員: お届けものです。われもの注意、\nだそうです。ずいぶん軽いですが。
 @10 genkan day his | ore surprised gift home | close
 差出人の欄に、まるい字。\n数えなくても、わかってしまった。\nきょうが、千日目になるはずだった。
 [fade]
@@ -32,7 +32,7 @@ gal: ……ごめん。\nあったかくして、寝なね。
 kano: 『左を縫っていたあいだは、\nあなたのことだけ考えていました。\n五円は、いりません』
 [fade]
 @14 genkan day his | five_yen
-靴をもらった人は、去っていく。\n五円はらえば、去らずにすむ。\nだからこれは、行っていいよ、だ。
+靴をもらった人は、去っていく。\n五円払えば、去らずにすむ。\nだからこれは、「行っていいよ」だ。
 @16 genkan day his | ore surprised home | close
 履いてみた。二十五・五センチ。\n甲の高さも、かかとの丸みも合っていて、\n小指のところだけ、少し当たった。
 @17 genkan day his | ore moved home | close
@@ -42,7 +42,7 @@ ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
 @20 street day | ore neutral walk | wide
 午後、商店街で靴を買った。\n三千九百八十円。黒。特徴なし。\n右と左が、両方ついてくる。
 @21 ore_room day | new_shoes single
-帰って、からっぽだった箱に\n左だけの靴をしまった。\n箱にしまってある。やっと本当になった。
+帰って、からっぽだった箱に\n左だけの靴をしまった。\n箱にしまってある。やっとほんとうになった。
 @22 bar_front dusk | flashback
 あのバーの名前を、思い出す。\n千の祝日、あるいは、千の平日。\n三十日、足りなかったけれど。
 @23 park day | kano laugh left | ore laugh right | flashback

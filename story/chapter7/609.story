@@ -11,7 +11,7 @@ ore: ……数えて、ない。
 @7 back_street night | kano cold chin date
 kano: わたしは数えてたよ。\nぺたん、ぺたんって。\nふり向かないであげるの、大変だった。
 @8 back_street night | dim | ore shock | close | think
-被告席と検事席が、\n音もなく入れかわっていた。\nゴンダがいたら、拍手しただろう。
+問いつめる側と、問いつめられる側が、\n音もなく入れかわっていた。\nゴンダがいたら、拍手しただろう。
 @9 back_street night | kano cold left date | gal sad right back date
 kano: 立ち聞きして、家の前で張りこんで、\nわたしの友だちまで連れてきて。\nそれ、恋人のすることかな。
 @10 back_street night | ore sad clasp
@@ -68,9 +68,9 @@ ore: …………まあ、いいか。
 @36 back_street night | kano neutral left date | ore sad right | wide
 ore: 俺の見まちがいだった。\n疑って、ごめん。もう二度としない。
 @37 back_street night | kano tender date | close
-kano: うん。ゆるしてあげる。\nわたし、[俺]くんのそういうところ、\nいちばん安心するな。
+kano: うん。許してあげる。\nわたし、[俺]くんのそういうところ、\nいちばん安心するな。
 @38 back_street night | ore moved left | gal away right back date
-ore: ……ありがとう。\nゆるしてくれて、ありがとう。
+ore: ……ありがとう。\n許してくれて、ありがとう。
 [fade]
 @39 back_street night | kano smile wave date
 kano: 忘れ物をしたから、先に帰っててね。\n三階に、ちょっと寄るだけだから。

@@ -72,7 +72,7 @@ gal: おっけ、サプライズ死守ね。\nついでに足も測っとく？\
 @35 workshop night | kano evasive | close | flashback
 kano: ……あ。うん、そうだね。\nそう、測ってほしかったの。\nほんとだよ？
 @36 workshop night | kano neutral left | gal smile right | flashback
-gal: どんな人？　写真ないの？
+gal: てか、顔わかんないんだけど。\n写真ないの？
 @37 workshop night | kano tender | close | flashback
 kano: 靴を見れば、わかるよ。\n町でいちばん、ぼろぼろだから。
 @38 workshop night | kano sad clasp | flashback

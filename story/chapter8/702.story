@@ -13,7 +13,7 @@ ore: その色……どこかで見たと思ってた。\nそうか。毎日、�
 @6 still11
 みぞれの音が、した。
 @7 bar night | gal sad clasp | close
-gal: あの日、十四社めに落ちました。\n靴の会社の帰りに、靴が折れて。\nもう立てないって、思ってました。 [music 12 fade]
+gal: あの日、十四社目に落ちました。\n靴の会社の帰りに、靴が折れて。\nもう立てないって、思ってました。 [music 12 fade]
 @8 bar night | ore moved | close
 ore: ……ちゃんと、家に帰れた？
 @9 bar night | gal moved | face
@@ -26,9 +26,9 @@ ore: ちがう。それは――
 @12 bar night | gal closed clasp | wide
 [ギャル]は、ひもを靴の上に置き、\n千円札を二枚、コースターにはさんで、\n面接みたいに、おじぎをした。
 @13 bar night | gal away | wide
-gal: お世話になりました。\n……五円は、はらいません。
+gal: お世話になりました。\n……五円は、払いません。
 @14 bar_front night | ore angry run | speed
 ore: 待って。……待てってば！
 @15 bar_front night | gal shock left | ore serious right | close tilt
-靴をつかんで、店を飛びだして、\n空いているほうの手で、腕をつかんだ。\n考えるより先だったのは、二度めだ。 [effect SE_HOLD2]
+靴をつかんで、店を飛びだして、\n空いているほうの手で、腕をつかんだ。\n考えるより先だったのは、二度目だ。 [effect SE_HOLD2]
 -> 703

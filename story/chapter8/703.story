@@ -43,7 +43,7 @@ gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、呼べる�
 @20 bar_front night | ore tender wave
 ore: やっぱり、その靴、もらうよ。\nそれで、これ。
 @21 bar_front night | five_yen
-昼の買い物の、おつりに混ざっていた。\nはらえなかった人がいるから、\nこんどは、その場ではらう。
+財布の底に、一枚だけあった。\n二月には、とうとう払えなかった。\nだからこんどは、その場で払う。
 @22 bar_front night | gal surprised clasp | close
 gal: 五円……。\n意味、わかって渡してる？\n返品きかないよ、これ。
 @23 bar_front night | ore smile | close
@@ -70,13 +70,13 @@ gal: あ。初めてちゃんと言えたじゃん。\nずっとケーキ屋だ�
 gal: ……でもさ、千は重いわ。\nウチ、数えんの苦手だし。\n途中で絶対わかんなくなる。
 ore: じゃあ、いくつまでなら数えられる？
 @34 park night | gal wink peace | close
-gal: 一。毎朝、一日めからやんの。\n毎日が初日で、毎日が祝日。\n名づけて、ギャルフェリア。
+gal: 一。毎朝、一日目からやんの。\n毎日が初日で、毎日が祝日。\n名づけて、ギャルフェリア。
 @35 park night | gal laugh left | ore laugh right
 ore: 先生が聞いたら、卒倒するな。\nラテン語が半分しか残ってない。
 笑ったら、胸の古い場所が少し痛んだ。\n痛い、と言ったら、知ってる、と言われた。
 @36 park night | gal tender left | ore tender right | close
 ore: 急がないで、行こう。\n靴も俺も、まだ硬いから。
-一日めは、あと二時間ある。\n歩幅は、合わせなくても合っていた。
+一日目は、あと二時間ある。\n歩幅は、合わせなくても合っていた。
 @37 residential night | gal away distant x=-55 | ore away distant x=55
 [tap]
 @38 sky night | petals ginkgo

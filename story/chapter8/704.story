@@ -23,17 +23,17 @@
 @9 burst | ore shock home | face tilt | focus
 [wait 0.3] [effect SE_BINTA]
 @10 ore_room morning | gal fluster wave home
-gal: よし消えた！\n……あ、ごめん。ふきん振ったら、\nついでに[俺]も消しちゃった。 [effect SE_DON1]
+gal: よし消えた！\n……あ、ごめん。火の粉はたいたら、\nそこに[俺]の顔があった。 [effect SE_DON1]
 @11 ore_room morning | ore sigh scratch home | close
 [tap]
 @12 ore_room morning | gal laugh left home | ore wry right home | wide
-左のほおが熱い。\nこれが、俺の一日めの朝だ。\n通算で何回めの一日めかは、知らない。 [music 1]
+左のほおが熱い。\nこれが、俺の一日目の朝だ。\n通算で何回目の一日目かは、知らない。 [music 1]
 @13 ore_room morning | frying_pan burnt
-ore: おはよう。今朝は早いな。\n……この、黒い靴底みたいなのは？
+ore: おはよう。けさは早いな。\n……この、黒い靴底みたいなのは？
 @14 ore_room morning | gal pout hip home
-gal: 目玉焼き。始発で来て作ってやったのに。\n本底なら、もっとうまく焼くし。
+gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、もっとうまく作るし。
 @15 workshop day | gal serious work fists | flashback
-[ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社めで、受かったのだ。
+[ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社目で、受かったのだ。
 @16 ore_room morning | blade
 兄貴とは、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
 @17 ore_room morning | gal shock run home | wide | speed
@@ -58,11 +58,11 @@ gal: 正直でよろしい！　全部食え！
 皿を洗っていると、\n呼び鈴が、開廷の木づちみたいに鳴った。
 @26 genkan morning his open | gonda serious
 [tap]
-ゴンダだ。大学院に進んで、\nますます裁判官に似てきた。\n受かる気配は、まだない。
+ゴンダだ。大学院に進んで、\nますます裁判官に似てきた。\n司法試験に受かる気配は、まだない。
 @27 genkan morning his open | gonda doubt point | close
 ゴンダ: 借りていた本を返しに来た。\n……なんだ、その顔の手形は。\n事件か。事故か。のろけか。
 @28 genkan morning his | ore shy scratch home | close
-ore: 三つめ。
+ore: 三つ目。
 @29 burst | gonda angry point | tilt
 ゴンダ: 被告人両名、幸福の現行犯。\n判決、有罪。無期。\n情状酌量の余地は、まったくない。
 @30 station_front day | kano smile healed walk | wide | flashback
@@ -109,4 +109,4 @@ ore: 妬いたーっ！
 @49 ore_room morning | ore tender phone home | close
 前は、六日かかった。\n今回は、四秒だった。
 @50 street morning | gal wink casual peace | petals blossom
-さて、靴を履こう。\n平日で、祝日で、きょうが一日め。\nギャルフェリアは、本日も晴れだ。
+さて、靴を履こう。\n平日で、祝日で、きょうが一日目。\nギャルフェリアは、本日も晴れだ。

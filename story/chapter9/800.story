@@ -12,7 +12,7 @@
 片方だけ底のない靴で、家に着いた。\nふしぎと、体は軽かった。\n背骨を抜かれた魚は、こんな気分か。
 @6 ore_room night | ore sad phone home | close
 [ギャル]には、ブロックされていた。\nまあ、そうだろう。この四日間、\n俺はあの子を道具みたいに使った。
-残っているのは、ひとりだけだ。\nあんな俺を、ゆるしてくれた人。
+残っているのは、ひとりだけだ。\nあんな俺を、許してくれた人。
 @7 ore_room night | ore serious phone home
 ore: もう一回、ちゃんと謝ろう。\n一回じゃ、足りない気がする。
 @8 ore_room night | dim | ore worried phone home
@@ -43,7 +43,7 @@ kano: テレビだよ。ほんとだよ？\n……あれ。[俺]くん、\nい�
 ore: 考えてない。テレビだ。\n最近のテレビは、よく笑うから。
 @21 black | kano tender call home | face
 kano: いい子。\nじゃあ、わたしのあとに続けて。\n「今週は、なんにもなかった」
-続けた。三回、続けた。\n三回めには、自分の声に\n聞こえなくなっていた。
+続けた。三回、続けた。\n三回目には、自分の声に\n聞こえなくなっていた。
 @22 ore_room night | ore laugh call home | dream
 すると、どうだろう。\n胸のつかえが、すうっと溶けて、\n部屋の電気まで明るくなった。 [music 31]
 @23 sparkle | ore smile call home | close
@@ -78,7 +78,7 @@ kano: よくできました。おやすみ。\nそのまま、ずっと、その
 @36 sparkle | ore laugh shrug home
 なんだ。いい一週間じゃないか。\nどこにも、ひとつも、穴がない。\nポケットも、もういらないくらいだ。
 @37 ore_room night | ore smile phone home | close | dream
-うれしくなって、お礼を送った。\n「ありがとう。俺は幸せ者です」。\n届かないほうの一人にも、同じ文を。
+うれしくなって、お礼を送った。\n「ありがとう。俺は幸せ者です」。\n届くはずのない[ギャル]にも、同じ文を。
 @38 ore_room night dark | phone
 ふたつとも、すぐに既読がついた。\nほとんど、同時だった。
 @39 ore_room night dark | ore closed home | close | eyelids

@@ -13,13 +13,13 @@ kano: あははははっ！　だめ、おなか痛い！\n[ギャル]ちゃん�
 @5 kano_room night drawn | gal grin peace home
 gal: ごめんて。で、記録係さん。\n結果発表、いっとく？
 @6 kano_room night drawn | dim | notebook
-kano: はい。観察日記、七日め。\n被験者は、路地まで来て、見て、\n自分から見なかったことにしました。
+kano: はい。観察日記、七日目。\n被験者は、路地まで来て、見て、\n自分から見なかったことにしました。
 @7 kano_room night drawn | gal pout crossed home
 gal: くっそー。ウチ、水曜で脱落に\n賭けてたのに。テープ巻いてやったの、\n完全に敵に塩じゃん。
 @8 kano_room night drawn | kano smirk chin home | close
 kano: わたしは「ぜんぶ見たうえで謝る」。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信から、計算どおり。
 @9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
-gal: 兄貴にも、出演料はらわなきゃ。\nあと、みぞれの話。あれ本人から\n聞かされたとき、顔ヤバかったわー。
+gal: 兄貴にも、出演料払わなきゃ。\nあと、みぞれの話。あれ本人から\n聞かされたとき、顔ヤバかったわー。
 @10 kano_room night drawn | kano tender home | close
 kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。
 @11 kano_room night drawn | gal cold home | close

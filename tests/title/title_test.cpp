@@ -73,4 +73,25 @@ TEST_F(Title, OpensAndClosesTheMapAndTheSettings) {
     EXPECT_THAT(dialogs(), IsEmpty());
 }
 
+TEST_F(Title, LeadsPastTheLaunchAdAndBackFromItsLinks) {
+    settle();
+    relaunch();
+    host().http.answer("300x250_disp", "<title>ad</title>");
+    step(10 * Main::FRAME_RATE);
+    EXPECT_EQ(main().sceneChanger.nowSceneNo(), Main::SCENE_FICTION);
+    playTo("TitleScene");
+    reachMenu();
+    EXPECT_THAT(host().http.requested(), testing::Contains(testing::HasSubstr("get_movie_url")));
+
+    for (const char* link : {"jisha_btn", "lineBtn"}) {
+        const auto menuIsFree = [&] {
+            return autoplay::reachablePoint(title().child("reset_btn")).has_value();
+        };
+        press(title(), link);
+        step(Main::FRAME_RATE);
+        EXPECT_FALSE(menuIsFree()) << link;
+        playUntil(menuIsFree);
+    }
+}
+
 } // namespace

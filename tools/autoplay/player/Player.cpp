@@ -42,6 +42,17 @@ void dismiss(const dialogs::PopUp& dialog) {
     tap(dialog);
 }
 
+// Closes the launch ad, the app wall or the LINE dialog, and tells whether one was up.
+bool closeOverlay(const app::Main& main) {
+    for (const platform::Node* child : main.children()) {
+        const auto* clip = dynamic_cast<const platform::Clip*>(child);
+        if (!clip) continue;
+        if (clip->symbol() == "services/Appjisha" && tap(*clip, "close_btn")) return true;
+        if (tap(*clip, "ad_waku.close_btn") || tap(*clip, "linePop.dialogMC.backBtn")) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Player::play() {
@@ -52,6 +63,7 @@ void Player::play() {
     const dialogs::PopUp* dialog = topDialog();
     if (dialog && !dialog->_isActive()) return; // It is closing.
     onLook();
+    if (closeOverlay(main_)) return;
     if (GameScene* scene = storyScene()) {
         playStory(*scene);
     } else if (const auto* title = dynamic_cast<const TitleScene*>(main_.sceneChanger.nowScene())) {

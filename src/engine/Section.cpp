@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kBranchLampPages = 5;
-constexpr std::size_t kPicturesAhead = 4;
+constexpr std::size_t kPicturesAhead = 3;
 constexpr double kMusicFadeSeconds = 1;
 
 } // namespace

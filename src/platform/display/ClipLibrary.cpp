@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxNesting = 24;
+constexpr std::chrono::microseconds kBreather(200); // lets the game's thread take the lock between two clips
 
 } // namespace
 
@@ -20,14 +21,36 @@ bool ClipLibrary::has(const std::string& symbol) const {
     return std::filesystem::exists(drawings_.root() / "clips" / (symbol + ".yaml"));
 }
 
+const ClipSpec* ClipLibrary::find(const std::string& symbol, const Params& params) {
+    const std::lock_guard lock(specsMutex_);
+    const auto found = specs_.find({symbol, params});
+    return found == specs_.end() ? nullptr : &found->second;
+}
+
 const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params) {
-    if (const auto found = specs_.find({symbol, params}); found != specs_.end()) return found->second;
+    if (const ClipSpec* known = find(symbol, params)) return *known;
+    const std::lock_guard reading(readingMutex_);
     if (depth_ > kMaxNesting) throw ContentError("clips/" + symbol + ".yaml: clips nest without end");
     const std::unique_ptr<int, void (*)(int*)> nesting(&++depth_, [](int* depth) { --*depth; });
     ClipSpec spec = readClip(*this, symbol, params);
     // Parsed YAML takes a hundred times the room of its text.
     if (depth_ == 1) std::erase_if(files_, [](const auto& file) { return file.first != kStylesFile; });
-    return specs_[{symbol, params}] = std::move(spec);
+    const std::lock_guard lock(specsMutex_);
+    return specs_.try_emplace({symbol, params}, std::move(spec)).first->second;
+}
+
+void ClipLibrary::readAhead() {
+    reader_ = std::jthread([this](const std::stop_token& stop) {
+        for (const auto& symbol : list()) {
+            if (stop.stop_requested()) return;
+            try {
+                get(symbol);
+            } catch (const ContentError&) {
+                // It is thrown again, on the game's thread, when the clip is wanted.
+            }
+            std::this_thread::sleep_for(kBreather);
+        }
+    });
 }
 
 std::vector<std::string> ClipLibrary::list() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <thread>
+
 #include "platform/display/ClipSpec.h"
 
 namespace YAML {
@@ -24,14 +27,23 @@ public:
     // Every symbol there is, sorted.
     std::vector<std::string> list() const;
 
+    // Reads every clip on another thread, so that building a scene or a dialog need not.
+    void readAhead();
+
+    // For the reader.
     DrawingLibrary& drawings() const { return drawings_; }
     const YAML::Node& file(const std::string& symbol);
 
 private:
+    const ClipSpec* find(const std::string& symbol, const Params& params);
+
     DrawingLibrary& drawings_;
+    std::recursive_mutex readingMutex_; // guards the files and the depth
     std::map<std::string, std::unique_ptr<YAML::Node>> files_;
-    std::map<std::pair<std::string, Params>, ClipSpec> specs_;
     int depth_ = 0;
+    std::mutex specsMutex_;
+    std::map<std::pair<std::string, Params>, ClipSpec> specs_;
+    std::jthread reader_;
 };
 
 } // namespace platform

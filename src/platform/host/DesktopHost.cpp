@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <ctime>
 #include <utility>
 
 #include "platform/Assets.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/render/SvgRaster.h"
 
 namespace platform {
@@ -20,12 +20,6 @@ constexpr int kIconSize = 128;
 
 DeviceFacts desktopFacts(const Window& window) {
     return {.language = systemLanguage(), .screenWidth = window.width(), .screenHeight = window.height()};
-}
-
-double threadMillis() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 // Rasters come and go by the megabyte on several threads. Left to itself, malloc would keep their memory.
@@ -70,8 +64,9 @@ void DesktopHost::run() {
         const nanoseconds period = rate > 0 ? nanoseconds(seconds(1)) / rate : nanoseconds(kPausedPollPeriod);
         due = std::max(due, steady_clock::now() - period / 2) + period;
         runFrame(due);
-        // The icon waits until the first frame is out.
+        // These wait until the first frame is out.
         if (!icon_.empty()) {
+            platform_.stage.clips().readAhead();
             const SvgDocument icon = platform_.stage.drawings().document(std::exchange(icon_, {}));
             window_.setIcon(rasterise(icon, icon.viewBox, kIconSize / icon.viewBox.width));
         }
@@ -81,7 +76,7 @@ void DesktopHost::run() {
 }
 
 void DesktopHost::runFrame(Time nextDue) {
-    const double start = threadMillis();
+    const Time start = steady_clock::now();
     platform_.poll();
     const bool running = platform_.frameRate() > 0;
     if (running) platform_.stage.tick();
@@ -92,7 +87,9 @@ void DesktopHost::runFrame(Time nextDue) {
     if (changed && std::exchange(exposed_, false))
         changed = {{0, 0, 1.0 * frame.width(), 1.0 * frame.height()}};
     if (changed) window_.present(frame, *changed);
-    framed.emit({threadMillis() - start, changed.has_value(), !changed || steady_clock::now() > nextDue});
+    const Time end = steady_clock::now();
+    const duration<double, std::milli> work = end - start - renderer_.waited();
+    framed.emit({work.count(), changed.has_value(), !changed || end > nextDue});
 }
 
 void DesktopHost::handleEventsUntil(Time until) {

@@ -35,7 +35,7 @@ public:
     };
 
     struct FrameReport {
-        double workMs; // on the game's thread, less any wait for art
+        double workMs; // from its start until it is shown, less any wait for art
         bool drawn;    // false while some art is not ready
         bool late;     // not on the screen by the time the next one was due
     };

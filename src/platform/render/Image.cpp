@@ -33,6 +33,16 @@ void Image::markChanged() {
     cairo_surface_mark_dirty(surface());
 }
 
+Image Image::borrowed() const {
+    Image view;
+    view.surface_.reset(
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface()),
+                                            cairo_image_surface_get_format(surface()), width(), height(),
+                                            cairo_image_surface_get_stride(surface())),
+        cairo_surface_destroy);
+    return view;
+}
+
 void Image::paste(const Image& other, int x, int y) {
     const Canvas canvas(*this);
     cairo_set_source_surface(canvas, other.surface(), x, y);

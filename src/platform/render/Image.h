@@ -27,6 +27,8 @@ public:
     // The colour at a pixel as 0xRRGGBB.
     std::uint32_t rgbAt(int x, int y) const { return pixels()[y * width() + x] & 0xffffff; }
 
+    // The same pixels, for another thread to draw on or from. It does not keep them alive.
+    Image borrowed() const;
     void paste(const Image& other, int x, int y);
     // Throws std::runtime_error if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;

@@ -62,10 +62,12 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     }
     workers_.assign(std::move(jobs));
 
+    const auto start = std::chrono::steady_clock::now();
     while (!missing.empty() && std::chrono::steady_clock::now() < deadline) {
         store(workers_.collect(deadline));
         std::erase_if(missing, [&](const ArtJob& job) { return cacheOf(job.art).has(job.key); });
     }
+    waited_ = std::chrono::steady_clock::now() - start;
     return missing.empty();
 }
 

@@ -15,6 +15,7 @@ public:
     // there; the art of the `coming` ones is rendered after it.
     bool prepare(const std::vector<const DisplayItem*>& needed, const std::vector<const DisplayItem*>& coming,
                  double screenScale, ArtWorkers::Deadline deadline);
+    std::chrono::nanoseconds waited() const { return waited_; }
     // Names drawings that may be shown at any time. They are rendered when there is time and room.
     void anticipate(const DisplayList& everything);
 
@@ -29,6 +30,7 @@ private:
     RasterCache drawings_;
     RasterCache lines_;
     std::vector<ArtJob> anticipated_;
+    std::chrono::nanoseconds waited_{};
     ArtWorkers workers_;
 };
 

@@ -12,6 +12,8 @@ namespace {
 
 // Art as faint as this is left out until it is ready, which gives a fade-in time to render it.
 constexpr double kFaint = 0.2;
+constexpr double kBandPixels = 70'000; // less than this is not worth another thread
+constexpr int kMostBands = 8;
 constexpr double kUnseen = 0.002;
 
 // Adds an area to a list in which none overlap.
@@ -81,7 +83,7 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     std::vector<Rect> areas = changedAreas(sprites);
     sprites_ = std::move(sprites);
     if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
-    for (const Rect& area : areas) paint(area);
+    for (const Rect& area : areas) paintInBands(area);
     return areas;
 }
 
@@ -109,8 +111,16 @@ std::vector<Rect> Renderer::changedAreas(const std::vector<Sprite>& sprites) con
     return areas;
 }
 
+void Renderer::paintInBands(const Rect& area) {
+    const int bands = std::clamp(static_cast<int>(area.width * area.height / kBandPixels), 1, kMostBands);
+    const auto edge = [&](int band) { return std::floor(area.y + area.height * band / bands); };
+    painters_.run(bands, [&](int band) {
+        paint({area.x, edge(band), area.width, edge(band + 1) - edge(band)});
+    });
+}
+
 void Renderer::paint(const Rect& area) const {
-    const Canvas canvas(target_);
+    const Canvas canvas(target_.borrowed());
     canvas.clip(area);
     const auto backmost = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) {
         return covers(sprite.item(), area) && view_.intersected(area) == area;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Crew.h"
 #include "platform/render/RasterStore.h"
 #include "platform/render/Sprite.h"
 
@@ -22,15 +23,19 @@ public:
     // Returns the areas that it painted. If some art is still being rendered at the deadline it paints
     // nothing and returns no list, for the last frame is better than one with holes.
     std::optional<std::vector<Rect>> render(Deadline deadline);
+    // How long the last frame waited for art.
+    std::chrono::nanoseconds waited() const { return store_.waited(); }
     // Waits for whatever it needs.
     const Image& renderFully();
 
 private:
     std::vector<Rect> changedAreas(const std::vector<Sprite>& sprites) const;
+    void paintInBands(const Rect& area);
     void paint(const Rect& area) const;
 
     const Stage& stage_;
     RasterStore store_;
+    Crew painters_;
     Image target_;
     Matrix toPixels_;
     Rect view_; // the pixels that show the stage

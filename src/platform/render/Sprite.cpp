@@ -105,7 +105,7 @@ void Sprite::paint(const Canvas& canvas) const {
         if (padded) canvas.clip(nearestPixels(toPixels_.apply(source_)));
         canvas.transform(toPixels_);
         if (!padded && source_ != whole(image_)) canvas.clip(source_);
-        cairo_set_source_surface(canvas, image_.surface(), 0, 0);
+        cairo_set_source_surface(canvas, image_.borrowed().surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
         if (padded) cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
         cairo_paint_with_alpha(canvas, state.alpha);

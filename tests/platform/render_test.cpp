@@ -44,6 +44,24 @@ TEST_F(RenderTest, PicturesSwitchTintAndPlaceTheirDrawings) {
     }
 }
 
+TEST_F(RenderTest, ACloseFigureThrowsThePlaceOutOfFocus) {
+    assets.write("places/wall.svg", R"svg(<svg viewBox="-40 -100 720 1160" data-options="light: day night">
+        <path d="M-40,-100H680V1060H-40Z" fill="#000"/><path d="M320,-100H680V1060H320Z" fill="#fff"/></svg>)svg");
+    EXPECT_EQ(picture("wall | close").rgbAt(317, 100), 0u);
+    const Image soft = picture("wall | her angry | close");
+    EXPECT_GT(soft.rgbAt(317, 100), 0u);
+    EXPECT_EQ(soft.rgbAt(639, 959), 0xffffffu);
+    EXPECT_EQ(soft.rgbAt(235, 410), 0xff0000u) << "the figure keeps its edge";
+}
+
+TEST_F(RenderTest, FiguresAtTheSidesLearnWhereTheMiddleIs) {
+    assets.write("cast/him.svg", R"svg(<svg viewBox="-50 -50 100 100"><palette left="-60" right="60"/>
+        <circle cx="var(--var(--inward))" r="20" fill="#f00"/></svg>)svg");
+    EXPECT_EQ(picture("room | him left").rgbAt(230, 370), 0xff0000u);
+    EXPECT_EQ(picture("room | him left flip").rgbAt(230, 370), 0xff0000u);
+    EXPECT_EQ(picture("room | him right").rgbAt(410, 370), 0xff0000u);
+}
+
 TEST_F(RenderTest, ThePlaceFillsEveryScreenUnderEveryCamera) {
     for (const std::string framing : {"wide", "medium", "close"}) {
         for (const std::string tilt : {"", " tilt", " tilt-left"}) {

@@ -19,6 +19,7 @@ constexpr double kPanZoom = 1.35;
 constexpr double kSideStep = 150;
 constexpr double kBackScale = 0.62;
 constexpr double kDistantScale = 0.2;
+constexpr double kBlurBehindProps = 3;
 constexpr Color kSilhouette{0.13, 0.1, 0.2};
 
 struct Lens {
@@ -26,14 +27,15 @@ struct Lens {
     double figureScale;
     double eyeRow;
     double pairScale; // how far figures shrink to stand side by side
+    double blur;      // of the place behind a figure
 };
 
 Lens lensOf(Framing framing) {
     switch (framing) {
-        case Framing::Wide: return {1, 0.44, 335, 1};
-        case Framing::Medium: return {1.15, 1, 370, 0.84};
-        case Framing::Close: return {1.5, 1.75, 410, 0.66};
-        case Framing::Face: return {1.9, 3.1, 400, 0.5};
+        case Framing::Wide: return {1, 0.44, 335, 1, 0};
+        case Framing::Medium: return {1.15, 1, 370, 0.84, 0};
+        case Framing::Close: return {1.5, 1.75, 410, 0.66, 3};
+        case Framing::Face: return {1.9, 3.1, 400, 0.5, 5};
     }
     return {};
 }
@@ -55,6 +57,15 @@ public:
                                                                                            : Framing::Wide));
         lens_.figureScale *= std::pow(lens_.pairScale, std::clamp<double>(inFront - 1, 0, 2));
         sideStep_ = inFront > 2 ? kSideStep * 1.3 : kSideStep;
+        const bool showsProp = std::ranges::count(shot.layers, Role::Prop, &Layer::role) > 0;
+        if (inFront == 0) {
+            lens_.blur = showsProp && std::ranges::none_of(shot.layers, isFigure) ? kBlurBehindProps : 0;
+        }
+    }
+
+    // Only real places, which have lights, fall out of focus: patterns and stills stay sharp.
+    double blurOf(const Layer& layer) const {
+        return layer.role == Role::Backdrop && layer.drawing->offers("night") ? lens_.blur : 0;
     }
 
     Matrix place(const Layer& layer) const {
@@ -109,6 +120,15 @@ Grading gradingOf(const Shot& shot) {
     return grading;
 }
 
+// Tells a figure that stands to one side which way, in its own coordinates, the middle of the picture is.
+Palette withBearings(Palette palette, const Layer& layer) {
+    if (layer.role != Role::Figure || layer.side == 0) return palette;
+    const bool toTheRight = (layer.side < 0) != layer.flipped;
+    palette["inward"] = toTheRight ? "right" : "left";
+    palette["outward"] = toTheRight ? "left" : "right";
+    return palette;
+}
+
 } // namespace
 
 SvgDocument composePicture(const DrawingLibrary& library, const std::string& line) {
@@ -120,9 +140,11 @@ SvgDocument composePicture(const DrawingLibrary& library, const std::string& lin
     const Grading mood = gradingOf(shot);
 
     SvgWriter writer(library);
+    SvgWriter backdrop(library);
+    double blur = 0;
     Palette light; // what the place lends to all that stands in it
     for (const Layer& layer : shot.layers) {
-        const Variant variant(layer.drawing, layer.tags, light);
+        const Variant variant(layer.drawing, layer.tags, withBearings(light, layer));
         Grading grading = layer.role == Role::Filter ? Grading{} : mood;
         if (layer.role == Role::Backdrop) {
             for (const char* key : {"tint", "rim"}) {
@@ -132,9 +154,13 @@ SvgDocument composePicture(const DrawingLibrary& library, const std::string& lin
             grading.tint = Color::parse(light.at("tint")).value_or(Color{});
         }
         if (layer.silhouette) grading.tint = kSilhouette;
-        writer.add(variant, framer.place(layer), grading);
+        blur = std::max(blur, framer.blurOf(layer));
+        (framer.blurOf(layer) > 0 ? backdrop : writer).add(variant, framer.place(layer), grading);
     }
-    return writer.finish(kBleedRect);
+    SvgDocument picture = writer.finish(kBleedRect);
+    if (blur > 0) picture.backdrop = backdrop.finish(kBleedRect).markup;
+    picture.blur = blur;
+    return picture;
 }
 
 std::vector<std::string> effectsOfPicture(const DrawingLibrary& library, const std::string& line) {

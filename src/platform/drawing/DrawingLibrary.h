@@ -17,6 +17,8 @@ struct Drawing;
 struct SvgDocument {
     std::string markup;
     Rect viewBox;
+    std::string backdrop{}; // an opaque document that lies behind, out of focus; or nothing
+    double blur = 0;        // the size of the finest detail left in it
 };
 
 // The drawings under the assets folder (docs/drawing.md). Parsing one is quick and keeping it costs memory,

@@ -17,13 +17,13 @@ int chapterOf(int sectionNo) {
 
 } // namespace
 
-Game::Game(platform::DeviceFacts facts, app::SceneFactory scenes)
-    : facts_(std::move(facts)), scenes_(std::move(scenes)) {
+Game::Game(platform::DeviceFacts facts, app::SceneFactory scenes, platform::HttpClient* network)
+    : facts_(std::move(facts)), scenes_(std::move(scenes)), network_(network) {
     relaunch();
 }
 
 void Game::relaunch() {
-    platform::Platform& platform = host_.emplace(disk, facts_).platform;
+    platform::Platform& platform = host_.emplace(disk, facts_, 1, network_).platform;
     main_ = &platform.stage.root().add<app::Main>(platform, scenes_);
 }
 

@@ -12,7 +12,9 @@ namespace support {
 // its very first frame: `startAt` or `enter` takes it to a scene.
 class Game {
 public:
-    explicit Game(platform::DeviceFacts facts = {}, app::SceneFactory scenes = app::createScene);
+    // `network` stands in for the scripted one.
+    explicit Game(platform::DeviceFacts facts = {}, app::SceneFactory scenes = app::createScene,
+                  platform::HttpClient* network = nullptr);
 
     app::Main& main() { return *main_; }
     platform::HeadlessHost& host() { return *host_; }
@@ -40,6 +42,7 @@ public:
 private:
     platform::DeviceFacts facts_;
     app::SceneFactory scenes_;
+    platform::HttpClient* network_;
     std::optional<platform::HeadlessHost> host_;
     app::Main* main_ = nullptr;
 };

@@ -16,29 +16,29 @@ constexpr std::size_t kMaxResourceBytes = 8 << 20;
 
 PageLoad::PageLoad(Platform& platform, const std::string& url, int width, int height, Callback onDone)
     : platform_(platform), onDone_(std::move(onDone)) {
-    source_.width = width;
-    source_.height = height;
-    source_.scale = platform.device.facts.screenWidth / platform.stage.visibleArea().width;
+    source_->width = width;
+    source_->height = height;
+    source_->scale = platform.device.facts.screenWidth / platform.stage.visibleArea().width;
     requests_[url] = platform.http.get(url, [this](const HttpResponse& response) { onDocument(response); });
 }
 
 void PageLoad::onDocument(const HttpResponse& response) {
     if (!response.ok()) return finish(std::nullopt);
     requests_.clear();
-    source_.url = response.url;
-    source_.html = response.body;
+    source_->url = response.url;
+    source_->html = response.body;
     paint();
 }
 
 void PageLoad::paint() {
-    source_.mayAsk = ++rounds_ < kMaxRounds && source_.resources.size() < kMaxResources;
+    source_->mayAsk = ++rounds_ < kMaxRounds && source_->resources.size() < kMaxResources;
     painter_.emplace(source_);
     polling_ = platform_.timers.every(1, [this] { checkPainter(); });
 }
 
 void PageLoad::checkPainter() {
     if (!painter_->hasEnded(platform_.clock.waitsForWork())) return;
-    std::optional<Page> page = painter_->result();
+    std::optional<Page> page = painter_->takeResult();
     polling_.reset();
     painter_.reset();
     page && !page->wanted.empty() ? fetch(page->wanted) : finish(std::move(page));
@@ -46,14 +46,14 @@ void PageLoad::checkPainter() {
 
 void PageLoad::fetch(const std::vector<std::string>& urls) {
     for (const std::string& url : urls) {
-        if (source_.resources.size() + requests_.size() == kMaxResources) break;
+        if (source_->resources.size() + requests_.size() == kMaxResources) break;
         requests_[url] =
             platform_.http.get(url, [this, url](const HttpResponse& response) { onResource(url, response); });
     }
 }
 
 void PageLoad::onResource(const std::string& url, const HttpResponse& response) {
-    std::string& body = source_.resources[url];
+    std::string& body = source_->resources[url];
     if (response.ok() && resourceBytes_ + response.body.size() <= kMaxResourceBytes) body = response.body;
     resourceBytes_ += body.size();
     requests_.erase(url);
@@ -61,7 +61,7 @@ void PageLoad::onResource(const std::string& url, const HttpResponse& response) 
 }
 
 void PageLoad::finish(std::optional<Page> page) {
-    std::exchange(onDone_, {})(source_.url, std::move(page));
+    std::exchange(onDone_, {})(source_->url, std::move(page));
 }
 
 } // namespace platform

@@ -28,7 +28,7 @@ private:
 
     Platform& platform_;
     Callback onDone_;
-    PageSource source_;
+    const std::shared_ptr<PageSource> source_ = std::make_shared<PageSource>();
     std::map<std::string, HttpRequest> requests_;
     std::optional<PainterProcess> painter_;
     Connection polling_;

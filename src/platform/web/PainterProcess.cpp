@@ -13,56 +13,69 @@
 #include "platform/Assets.h"
 
 namespace platform {
+namespace {
 
-PainterProcess::MemoryFile::MemoryFile() : descriptor(memfd_create("page", MFD_CLOEXEC)) {}
+constexpr std::chrono::milliseconds kWatchPeriod(5);
 
-PainterProcess::MemoryFile::~MemoryFile() {
-    close(descriptor);
-}
+// Unlike a pipe, it never makes one side wait for the other.
+struct MemoryFile {
+    MemoryFile() = default;
+    MemoryFile(const MemoryFile&) = delete;
+    ~MemoryFile() { close(descriptor); }
 
-std::string PainterProcess::MemoryFile::path() const {
-    return "/proc/self/fd/" + std::to_string(descriptor);
-}
+    const int descriptor = memfd_create("page", MFD_CLOEXEC);
+    const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
+};
 
-PainterProcess::PainterProcess(const PageSource& source) {
-    const MemoryFile input;
-    std::ofstream stream(input.path(), std::ios::binary);
-    write(stream, source);
-    stream.close();
-
+std::optional<pid_t> spawnPainter(const MemoryFile& input, const MemoryFile& output) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, input.descriptor, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, output_.descriptor, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, output.descriptor, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     std::string program = findHelper("page_painter");
     char* const arguments[] = {program.data(), nullptr};
-    if (posix_spawn(&child_, program.c_str(), &files, nullptr, arguments, environ) != 0) child_ = 0;
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&files);
+    return error == 0 ? std::optional(child) : std::nullopt;
 }
 
-PainterProcess::~PainterProcess() {
-    if (hasEnded(false)) return;
-    kill(child_, SIGKILL);
-    // Giving its memory back may take longer than a frame.
-    std::thread([child = child_] { waitpid(child, nullptr, 0); }).detach();
-}
+std::optional<Page> runPainter(const PageSource& source, const std::atomic<bool>& cancelled) {
+    const MemoryFile input;
+    const MemoryFile output;
+    std::ofstream question(input.path, std::ios::binary);
+    write(question, source);
+    question.close();
 
-bool PainterProcess::hasEnded(bool wait) {
-    if (child_ == 0) return true;
-    const pid_t ended = TEMP_FAILURE_RETRY(waitpid(child_, nullptr, wait ? 0 : WNOHANG));
-    if (ended != 0) child_ = 0;
-    return child_ == 0;
-}
+    const std::optional<pid_t> child = spawnPainter(input, output);
+    if (!child) return std::nullopt;
+    while (waitpid(*child, nullptr, WNOHANG) == 0) {
+        if (cancelled) kill(*child, SIGKILL);
+        std::this_thread::sleep_for(kWatchPeriod);
+    }
 
-std::optional<Page> PainterProcess::result() const {
-    std::ifstream stream(output_.path(), std::ios::binary);
+    std::ifstream answer(output.path, std::ios::binary);
     try {
-        return readPage(stream);
+        return readPage(answer);
     } catch (const std::runtime_error&) {
         return std::nullopt; // A painter that died has left its answer unfinished.
     }
+}
+
+} // namespace
+
+PainterProcess::PainterProcess(std::shared_ptr<const PageSource> source) {
+    std::packaged_task<std::optional<Page>()> run(
+        [source = std::move(source), cancelled = cancelled_] { return runPainter(*source, *cancelled); });
+    result_ = run.get_future();
+    std::thread(std::move(run)).detach();
+}
+
+bool PainterProcess::hasEnded(bool wait) const {
+    if (wait) result_.wait();
+    return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <atomic>
+#include <future>
 #include <optional>
 
 #include "platform/web/Page.h"
@@ -9,32 +9,23 @@
 namespace platform {
 
 // One run of the page painter (painter/main.cpp). Pages come from the network, and a hostile one can make a
-// layout engine crash, spin or eat all memory. In a process of its own, that costs only the page.
+// layout engine crash, spin or eat all memory. In a process of its own, that costs only the page. A worker
+// does the talking to it, since a long page's pixels take more than a frame to read.
 class PainterProcess {
 public:
-    explicit PainterProcess(const PageSource& source);
-    // Kills a painter that is still at work.
-    ~PainterProcess();
-    PainterProcess(const PainterProcess&) = delete;
-    PainterProcess& operator=(const PainterProcess&) = delete;
+    // The source must not change until the run has ended.
+    explicit PainterProcess(std::shared_ptr<const PageSource> source);
+    // Has a painter that is still at work killed, without waiting for that.
+    ~PainterProcess() { *cancelled_ = true; }
 
     // With `wait`, blocks until it is so.
-    bool hasEnded(bool wait);
+    bool hasEnded(bool wait) const;
     // Once it has ended: the page, or none if it failed.
-    std::optional<Page> result() const;
+    std::optional<Page> takeResult() { return result_.get(); }
 
 private:
-    // A file in memory, so that neither side ever waits for the other.
-    struct MemoryFile {
-        MemoryFile();
-        ~MemoryFile();
-        std::string path() const;
-
-        const int descriptor;
-    };
-
-    MemoryFile output_;
-    pid_t child_ = 0; // 0 once it has ended.
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    std::future<std::optional<Page>> result_;
 };
 
 } // namespace platform

@@ -42,6 +42,6 @@ gal: 何を言うかは、言ってなかった。\n半分だけ聞いて、残�
 ore: ……痛いよ、腕。\nそんなにつかまなくても、立てないから。
 @22 | gal date sad | close
 gal: ごめん。\nこれは、ウチがつかまってるだけ。
-@24 | kano date tender left | otoko neutral right | cafe_table | wide | peek
+@24 | kano date tender left | otoko neutral right | cafe_table | peek
 [fade]
 -> 532

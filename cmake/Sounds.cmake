@@ -8,6 +8,9 @@ target_compile_definitions(sound PRIVATE SOUND_FONT="${SOUND_FONT}")
 # Half an hour of music passes through this tool, so it is optimised in every kind of build.
 target_compile_options(sound PRIVATE -O3)
 
+# Without these, a quarter of the time goes on page faults in the long buffers.
+set(huge_pages GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
+
 file(GLOB sound_sources CONFIGURE_DEPENDS assets/music/*.abc assets/effects/*.recipe)
 foreach(source IN LISTS sound_sources)
   cmake_path(GET source STEM name)
@@ -15,7 +18,7 @@ foreach(source IN LISTS sound_sources)
   set(output ${CMAKE_BINARY_DIR}/assets/sound/${name}.ogg)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND sound ${source} ${output}
+    COMMAND ${CMAKE_COMMAND} -E env ${huge_pages} $<TARGET_FILE:sound> ${source} ${output}
     DEPENDS sound ${source}
     COMMENT "Rendering ${name}"
     VERBATIM)

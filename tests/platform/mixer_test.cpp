@@ -84,6 +84,16 @@ TEST_F(MixerTest, RepeatsWithoutAGapAndCompletesOnlyWhenPolled) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(MixerTest, AStepAtARepeatIsSmoothedAway) {
+    constexpr double kAtACrest = 301.25;
+    play({.sound = "tone", .startMs = 500, .repeats = 1, .repeatFromMs = kAtACrest});
+    run(50);
+    run(200);
+    EXPECT_LT(steepest, 2 * kSteepestStep);
+    run(50);
+    EXPECT_NEAR(peak, kHeight, 0.03);
+}
+
 TEST_F(MixerTest, AStopNeitherClicksNorCompletes) {
     const auto channel = play({.sound = "tone", .startMs = 250});
     run(51); // Near a crest.

@@ -47,7 +47,8 @@ double sharpestBend(Stretch frames) {
     float sharpest = 0;
     for (std::size_t i = 2; i < frames.size(); ++i) {
         for (const int side : {0, 1}) {
-            sharpest = std::max(sharpest, std::abs(frames[i][side] - 2 * frames[i - 1][side] + frames[i - 2][side]));
+            sharpest =
+                std::max(sharpest, std::abs(frames[i][side] - 2 * frames[i - 1][side] + frames[i - 2][side]));
         }
     }
     return sharpest;
@@ -55,7 +56,7 @@ double sharpestBend(Stretch frames) {
 
 void expectSmoothSeam(Stretch loop, double volume) {
     constexpr std::size_t kSide = kSecond / 60;
-    constexpr double kCodingNoise = 0.004;
+    constexpr double kCodingNoise = 0.012; // The mixer smooths this much away unheard.
     const Stretch before = loop.last(kSide);
     const Stretch after = loop.first(kSide);
     const Frames seam{before[kSide - 2], before[kSide - 1], after[0], after[1]};

@@ -12,6 +12,9 @@ namespace {
 // A change of gain by 1 takes 5 ms.
 constexpr float kGainStep = 1 / (0.005F * Mixer::kRate);
 
+// How much of the step at a repeat is made up with each frame.
+constexpr float kSeamSlope = 0.0002F;
+
 // Samples below this level pass unchanged.
 constexpr float kKnee = 0.9F;
 
@@ -65,10 +68,19 @@ public:
 private:
     void advance() {
         std::optional<VorbisStream::Frame> frame = stream_->next();
-        if (!frame && repeat()) frame = stream_->next();
-        previous_ = current_;
-        current_ = frame.value_or(VorbisStream::Frame{});
+        const bool atSeam = !frame && repeat();
+        if (atSeam) frame = stream_->next();
         ended_ = !frame;
+        VorbisStream::Frame next = frame.value_or(VorbisStream::Frame{});
+        for (std::size_t side = 0; side < kChannels; ++side) {
+            // Lossy coding leaves a small step at even a perfect seam: carry on from where the wave was
+            // going.
+            if (atSeam) seamStep_[side] = 2 * current_[side] - previous_[side] - next[side];
+            next[side] += seamStep_[side];
+            seamStep_[side] -= std::clamp(seamStep_[side], -kSeamSlope, kSeamSlope);
+        }
+        previous_ = current_;
+        current_ = next;
     }
 
     bool repeat() { return repeats_-- > 0 && stream_->seek(repeatFromMs_); }
@@ -82,6 +94,7 @@ private:
     bool stopping_ = false;
     VorbisStream::Frame previous_{};
     VorbisStream::Frame current_{};
+    VorbisStream::Frame seamStep_{}; // What is left of the step at the last repeat.
     float phase_ = 1; // How far the output lies from the previous frame towards the current one.
 };
 

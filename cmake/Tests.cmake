@@ -20,3 +20,5 @@ add_test(NAME Window.ATapChangesAClip
 
 add_test(NAME Scores.AShortBarIsRefusedWithItsLine COMMAND sound --clashes ${CMAKE_SOURCE_DIR}/tests/sound/short_bar.abc)
 set_tests_properties(Scores.AShortBarIsRefusedWithItsLine PROPERTIES PASS_REGULAR_EXPRESSION "short_bar.abc:8: .*time units")
+add_test(NAME Window.RefusesClearlyWhatItCannotRunWithout
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/window/refusal_test.sh $<TARGET_FILE:kavro>)

@@ -61,11 +61,16 @@ void GameScene::leaveReplay() {
 }
 
 void GameScene::stackChildren() {
-    const std::initializer_list<Node*> backToFront = {
-        &child("map_btn"), &child("item_btn"),  limitQ_pop,         select_pop,        &child("info_bar"),
-        item_pop,          &child("at_gauge"),  map_pop,            map2_pop,          gauge_pop,
-        fakeLoad_pop,      tp_pop,              menu_pop,           titleBack_pop,     setting_pop,
-        log_pop,           mapHelp_pop,         &child("close_btn"), &child("kakushi0"), &child("kakushi1")};
+    const std::initializer_list<Node*> backToFront = {&child("map_btn"),  &child("item_btn"),
+                                                      limitQ_pop,         select_pop,
+                                                      &child("info_bar"), item_pop,
+                                                      &child("at_gauge"), map_pop,
+                                                      map2_pop,           gauge_pop,
+                                                      fakeLoad_pop,       tp_pop,
+                                                      menu_pop,           titleBack_pop,
+                                                      setting_pop,        log_pop,
+                                                      mapHelp_pop,        &child("close_btn"),
+                                                      &child("kakushi0"), &child("kakushi1")};
     for (Node* node : backToFront) raise(*node);
 }
 
@@ -84,7 +89,8 @@ bool GameScene::_init() {
 }
 
 void GameScene::listenForInput() {
-    listeners_.push_back(child("serif_board").listen(Pointer::Press, [this](const PointerEvent&) { _tap_field(); }));
+    listeners_.push_back(
+        child("serif_board").listen(Pointer::Press, [this](const PointerEvent&) { _tap_field(); }));
     listeners_.push_back(child("tap_field").listen(Pointer::Press, [this](const PointerEvent&) {
         if (!isSerifBoardOpen()) _tap_field();
     }));
@@ -115,9 +121,12 @@ void GameScene::onTap(std::string_view path, std::function<void()> action) {
     }));
 }
 
+bool GameScene::takesTaps() const {
+    return !isFading() && !timersRefuseTaps() && areAllPopUpsClosed();
+}
+
 void GameScene::_tap_field() {
-    if (isFading() || timersRefuseTaps() || !areAllPopUpsClosed()) return;
-    if (!advanceText()) toNext();
+    if (takesTaps() && !advanceText()) toNext();
 }
 
 void GameScene::loadFirstSection() {
@@ -151,6 +160,7 @@ void GameScene::play_loop() {
     stepDialogs();
     if (!isPhoneAsleep()) phone->play_loop();
     stepBars();
+    showTapHint(takesTaps() && !isSerifBoardOpen());
     if (isPopUpPause()) return;
     stepTimers();
     stepSerifBoard();

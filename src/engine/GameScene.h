@@ -50,6 +50,7 @@ private:
     void listenForInput();
     void loadFirstSection();
     void play_loop();
+    bool takesTaps() const;
     void _tap_field();
     void onTap(std::string_view path, std::function<void()> action);
 

@@ -31,6 +31,7 @@ struct StoryScreen::Parts {
     Parts(app::Main& main, platform::Clip& layout)
         : picture(layout.clip("section_outer")),
           tapField(layout.child("tap_field")),
+          tapHint(layout.clip("tap_hint")),
           serifBoard(layout.clip("serif_board"), main),
           infoBar(layout.clip("info_bar")),
           itemBtn(layout.clip("item_btn")),
@@ -40,13 +41,14 @@ struct StoryScreen::Parts {
           saveBadge(layout.clip("save_mc")) {
         // On a tall screen each part keeps to its own edge.
         for (platform::Clip* part : {&infoBar.clip, &atGauge.clip, &itemBtn.clip}) part->moveBy(0, main.stdY);
-        for (platform::Clip* part : {&serifBoard.clip, &saveBadge.clip, &mapBtn.clip}) {
+        for (platform::Clip* part : {&serifBoard.clip, &tapHint, &saveBadge.clip, &mapBtn.clip}) {
             bottomParts.push_back({*part, part->y() - main.stdY});
         }
     }
 
     screen::StoryPicture picture;
     platform::Node& tapField;
+    platform::Clip& tapHint;
     screen::SerifBoard serifBoard;
     screen::InfoBar infoBar;
     screen::ItemBtn itemBtn;
@@ -83,6 +85,11 @@ void StoryScreen::stepSerifBoard() {
 void StoryScreen::placeBottomParts() {
     const double drop = main_.sinsaCheck() ? 0 : kFooterRoom;
     for (const BottomPart& part : parts_->bottomParts) part.node.setY(part.restingY + drop);
+}
+
+void StoryScreen::showTapHint(bool shown) {
+    parts_->tapHint.setVisible(shown);
+    shown ? parts_->tapHint.play() : parts_->tapHint.gotoAndStop(1);
 }
 
 void StoryScreen::removeScreen() {

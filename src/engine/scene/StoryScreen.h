@@ -13,8 +13,9 @@ class Clip;
 
 namespace engine {
 
-// What stands on the story screen besides the dialogs and the phone: the picture, the dialogue window with the
-// tap layer beneath it, the top bar with its two buttons, the AT gauge, the black fade and the saving badge.
+// What stands on the story screen besides the dialogs and the phone: the picture, the dialogue window with
+// the tap layer beneath it, the top bar with its two buttons, the AT gauge, the black fade and the saving
+// badge.
 class StoryScreen : ScenePart {
 public:
     StoryScreen(app::Main& main, GameScene& scene, platform::Clip& layout);
@@ -56,6 +57,7 @@ protected:
     void stepBars();
     void stepSerifBoard();
     void placeBottomParts();
+    void showTapHint(bool shown);
     void removeScreen();
     // Lets the dialogue window finish typing or turn its page. False if it has nothing more to show.
     bool advanceText();

@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(pugixml REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 cairo fontconfig pangocairo librsvg-2.0 vorbisfile libcurl)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 alsa cairo fontconfig pangocairo librsvg-2.0 vorbisfile libcurl)
 
 file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER platform_sources EXCLUDE REGEX "/src/platform/web/painter/")

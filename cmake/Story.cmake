@@ -21,7 +21,7 @@ add_library(story STATIC ${story_code})
 target_include_directories(story PUBLIC src)
 target_link_libraries(game PUBLIC story)
 
-add_tool(story_dump story script nlohmann_json::nlohmann_json)
+add_tool(story_dump story script platform nlohmann_json::nlohmann_json)
 add_tool(contact_sheet script game)
 
 # A picture that cannot be drawn fails the build, but no program waits for the check.

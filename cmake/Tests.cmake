@@ -4,6 +4,7 @@ include(GoogleTest)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp tests/support/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/soak/")
 if(test_sources)
   add_executable(unit_tests ${test_sources})
   target_include_directories(unit_tests PRIVATE tests)

@@ -81,6 +81,7 @@ bool SceneChanger::callSceneInit() {
         sceneReady_ = sceneReady_ || nowScene_->_init();
     } catch (const std::exception&) {
         sceneReady_ = true; // Better a scene with a piece missing than a loading screen for good.
+        main_.platform.errorIgnored.emit(std::current_exception());
     }
     return sceneReady_;
 }

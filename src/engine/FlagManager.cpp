@@ -36,7 +36,10 @@ void FlagManager::loadFlag(app::MyFileObject& store) {
     if (store.data.get("initFlg").toInt() <= 0) return saveFlag(store);
     dicKeyArray = store.data.get("dicKeyArray").toStrings();
     dicStatArray = store.data.get("dicStatArray").toInts();
-    dicStatArray.resize(dicKeyArray.size()); // A damaged store may hold lists of unequal length.
+    // A damaged store may hold lists of unequal length.
+    const std::size_t rows = std::min(dicKeyArray.size(), dicStatArray.size());
+    dicKeyArray.resize(rows);
+    dicStatArray.resize(rows);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <random>
 
 #include "platform/Timers.h"
@@ -54,6 +55,8 @@ public:
     Signal<> activated;
     Signal<> deactivated;
     Signal<> exiting;
+    // The game has caught an error and plays on. A host for tests throws it again, so that none stays hidden.
+    Signal<std::exception_ptr> errorIgnored;
     Stage stage;
 
 private:

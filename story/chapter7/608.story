@@ -17,7 +17,7 @@
 @6 ore_room night | ore sad call | close
 [ギャル]からは、一度だけ電話があった。\n出そびれて、留守電が四秒。
 @7 izakaya_front night | gal sad call work | close | think
-gal: ……ごめん。\nあったかくして、寝なね。
+gal: ……ごめん。\nあったかくして、寝なね。 [small]
 @8 ore_room day | ore neutral home | wide
 それきりだった。\n十一月二十三日は、月曜日で、祝日で、\n何の予定もない日として、やってきた。
 @9 genkan day his open | clerk neutral gift

@@ -15,7 +15,7 @@ gal: やさしくすんな！\nあんた、誰にでもそうじゃん！\n泣�
 @7 bar_front night | ore wry scratch
 ore: うん。三月は、誰でもよかった。\n顔も見てない。\nおじさんでも、靴をあげたと思う。
 @8 bar_front night | gal pout | close
-gal: ……そこは否定しろし。
+gal: ……そこは否定しろし。 [small]
 @9 bar_front night | gal surprised left | ore serious right
 ore: でも、きょうはちがう。\n誰も泣いてないのに、歩いてたら、\n君のいる店に着いた。
 @10 bar_front night | gal evasive | face

@@ -7,6 +7,7 @@
 #include "app/SaveAlert.h"
 #include "app/Scene.h"
 #include "app/common/MyUtil.h"
+#include "platform/ContentError.h"
 #include "platform/display/Artwork.h"
 #include "support/Game.h"
 
@@ -19,6 +20,7 @@ using testing::IsEmpty;
 using Log = std::vector<std::string>;
 
 constexpr Point kCentre{320, 480};
+constexpr int kBroken = -1; // In place of a number of calls: the scene's preparation throws.
 
 // Fills the stage and notes what Main asks of it. As the title it plays the title's music.
 class LoggingScene : public Scene {
@@ -30,7 +32,10 @@ public:
         on(platform::Pointer::Press, [this](const auto&) { note("pressed"); });
     }
 
-    bool _init() override { return --initCalls_ <= 0; }
+    bool _init() override {
+        if (initCalls_ == kBroken) child("missing");
+        return --initCalls_ <= 0;
+    }
     void _start() override {
         note("start");
         if (sceneNo_ == Main::SCENE_TITLE) main_.bgmMaster.setMainSound(30);
@@ -107,6 +112,13 @@ TEST_F(MainTest, ASceneWaitsUntilItIsReadyAndFramesAreSteady) {
     }
     EXPECT_EQ(log.back(), "0 built");
     EXPECT_LE(framesToNextEvent(), 10);
+}
+
+TEST_F(MainTest, ABrokenSceneStartsAllTheSameButFailsOnTheHeadlessHost) {
+    initCalls = kBroken;
+    EXPECT_THROW(game.settle(), platform::ContentError);
+    game.settle();
+    EXPECT_EQ(log.back(), "3 startAd");
 }
 
 TEST_F(MainTest, ASecondRequestJoinsTheChangeAtAnyMoment) {

@@ -2,7 +2,7 @@
 # Taps a clip in a real window and sees it change. Run under an X server: window_test.sh PROBE
 set -euo pipefail
 scratch=$(mktemp -d)
-"$1" "$scratch" >"$scratch/log" &
+"$1" "$scratch" >"$scratch/log" 2>"$scratch/errors" &
 probe=$!
 trap 'kill $probe 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -37,3 +37,4 @@ eventually differs_from "$before" || fail "a tap in the resized window changed n
 
 kill -TERM $probe
 wait $probe || fail "closing was not a clean exit"
+[[ ! -s $scratch/errors ]] || fail "it was not silent: $(<"$scratch/errors")"

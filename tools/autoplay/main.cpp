@@ -83,14 +83,16 @@ private:
 };
 
 void runMonkey(platform::HeadlessHost& host, Player& player, const Options& options) {
-    autoplay::Monkey monkey(host.platform, options.seed);
-    for (int frame = 0; frame < options.monkeyFrames && !player.ending(); ++frame) {
+    autoplay::Monkey monkey(host, options.seed);
+    for (int frame = 0; frame < options.monkeyFrames; ++frame) {
         host.step();
         player.watch();
+        if (frame % player.pace == 0 && !player.view().empty()) player.onLook();
         monkey.play();
         player.watch();
     }
     monkey.letGo();
+    player.watch();
 }
 
 bool hasCleared(const app::Main& main, int ending) {
@@ -113,7 +115,14 @@ int play(const Options& options) {
     for (const auto& [sectionNo, branch] : options.branches) plan.add(sectionNo, branch);
     Player player(main, plan);
     player.replay = options.replay;
-    player.onEvent = [](const std::string& event) { std::cout << event << std::endl; };
+    std::string ending; // The monkey may pass through some. Only the one that ends the run is printed.
+    player.onEvent = [&ending](const std::string& event) {
+        if (event.starts_with("ending")) {
+            ending = event;
+        } else {
+            std::cout << event << std::endl;
+        }
+    };
     std::optional<Album> album;
     if (!options.shots.empty()) {
         album.emplace(host, options.shots);
@@ -130,7 +139,10 @@ int play(const Options& options) {
         host.step(kEndingCardFrames);
         album->shoot(player.ending() ? player.view() : "stuck");
     }
-    if (player.ending()) return 0;
+    if (player.ending()) {
+        std::cout << ending << std::endl;
+        return 0;
+    }
     std::cerr << "autoplay: stuck in section " << main.sectionNo << " at " << player.view() << '\n';
     return 1;
 }

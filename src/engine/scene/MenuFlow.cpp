@@ -87,7 +87,8 @@ bool MenuFlow::openMap2Pop() {
     if (!progressMapUnlocked() || !scene_.map2_pop->isOpenable() || scene_.isActiveAnyPopUp()) return false;
     if (scene_.section->isBadEnd() || scene_.section->isEnd()) return false;
     scene_.closeInfoBar();
-    scene_.map2_pop->_set2(main_.sectionNo, main_.tutoFlg == kGaugeHelpSeen ? Map2Pop::kTutorial : Map2Pop::kNormal);
+    scene_.map2_pop->_set2(main_.sectionNo,
+                           main_.tutoFlg == kGaugeHelpSeen ? Map2Pop::kTutorial : Map2Pop::kNormal);
     scene_.popOpen(*scene_.map2_pop);
     return true;
 }
@@ -112,8 +113,9 @@ bool MenuFlow::progressMapUnlocked() const {
 
 // In this order the menu's close does not bring the top bar back.
 void MenuFlow::openFromMenu(dialogs::PopUp& dialog) {
-    scene_.popOpen(dialog);
+    dialog._open();
     closeMenuPop();
+    playSound(sound::SeRegister::SE_POP_OPEN);
 }
 
 bool MenuFlow::closeToStory(dialogs::PopUp& dialog) {

@@ -8,7 +8,10 @@ namespace platform {
 
 HeadlessHost::HeadlessHost(FileSystem& files, DeviceFacts facts, std::uint32_t seed, HttpClient* network)
     : audio([this] { return static_cast<double>(clock.millis()); }),
-      platform({clock, files, audio, network ? *network : http, browser, extensions.all()}, std::move(facts), seed) {}
+      platform({clock, files, audio, network ? *network : http, browser, extensions.all()}, std::move(facts),
+               seed) {
+    platform.errorIgnored.connect(std::rethrow_exception).detach();
+}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -25,15 +25,17 @@ using engine::ItemPro;
 using title::TitleScene;
 
 constexpr int kPatienceFrames = 120 * app::Main::FRAME_RATE;
-constexpr int kMostBadEnds = 50;
+constexpr int kMostRetries = 50;
 
-template <typename Scene>
-const dialogs::PopUp* topDialogOf(const Scene& scene) {
+// A dialog may have one of its own on top, as the chapter map has its confirmation.
+const dialogs::PopUp* topDialogOf(const platform::Clip& owner) {
     const dialogs::PopUp* top = nullptr;
-    for (const dialogs::PopUp* dialog : scene.popUpList) {
-        if (!dialog->isClosed() && (!top || scene.childIndex(*dialog) > scene.childIndex(*top))) top = dialog;
+    for (const platform::Node* child : owner.children()) {
+        const auto* dialog = child->visible() ? dynamic_cast<const dialogs::PopUp*>(child) : nullptr;
+        if (dialog && !dialog->isClosed()) top = dialog;
     }
-    return top;
+    const dialogs::PopUp* inner = top ? topDialogOf(*top) : nullptr;
+    return inner ? inner : top;
 }
 
 // Declines a question, or closes a page; a card without buttons takes a tap anywhere.
@@ -76,12 +78,12 @@ void Player::watch() {
     const GameScene* scene = storyScene();
     if (!scene || !scene->section || !scene->section->started()) {
         sectionNo_ = -1;
+        ending_.reset();
         return;
     }
     followSection(*scene);
 
     if (GameScene::isActive(scene->happyEnd_pop) && !std::exchange(atBadEnd_, true)) {
-        ++badEnds_;
         onEvent("bad-end " + std::to_string(engine::EndPro::getBadEndNo(sectionNo_)));
     }
     if (GameScene::isActive(scene->ending_pop) && !ending_) {
@@ -92,7 +94,7 @@ void Player::watch() {
 }
 
 bool Player::stuck() const {
-    return framesOnPage_ > kPatienceFrames || badEnds_ > kMostBadEnds;
+    return framesOnPage_ > kPatienceFrames || retries_ > kMostRetries;
 }
 
 std::string Player::view() const {
@@ -109,9 +111,8 @@ GameScene* Player::storyScene() const {
 }
 
 const dialogs::PopUp* Player::topDialog() const {
-    if (const GameScene* scene = storyScene()) return topDialogOf(*scene);
-    const auto* title = dynamic_cast<const TitleScene*>(main_.sceneChanger.nowScene());
-    return title ? topDialogOf(*title) : nullptr;
+    const platform::Clip* scene = main_.sceneChanger.nowScene();
+    return scene && !main_.sceneChanger.isLeaving() ? topDialogOf(*scene) : nullptr;
 }
 
 // Skips the movie, sees off the prompts, and then continues, starts, or picks the ending to replay.
@@ -168,7 +169,7 @@ void Player::answerDialog(GameScene& scene, const dialogs::PopUp& dialog) {
     } else if (&dialog == scene.item_pop) {
         tap(dialog, "haikei_mc");
     } else if (&dialog == scene.happyEnd_pop) {
-        tap(dialog, "_in.retry_btn");
+        if (tap(dialog, "_in.retry_btn")) ++retries_;
     } else {
         dismiss(dialog);
     }

@@ -63,7 +63,7 @@ private:
     int sectionNo_ = -1;
     int pageNo_ = -1;
     bool atBadEnd_ = false;
-    int badEnds_ = 0;
+    int retries_ = 0;
     int framesOnPage_ = 0;
     int framesIdle_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/audio/sdl/SdlAudioOut.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace platform {
 namespace {
@@ -11,6 +12,9 @@ void fillBuffer(void* mixer, Uint8* bytes, int size) {
     const std::size_t samples = static_cast<std::size_t>(size) / sizeof(float);
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), samples});
 }
+
+// Left to itself, ALSA prints a line for each place where it finds no sound card.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -24,6 +28,7 @@ SdlAudioOut::~SdlAudioOut() {
 void SdlAudioOut::poll() {
     if (!opener_.joinable()) {
         opener_ = std::thread([this] {
+            snd_lib_error_set_handler(ignoreAlsaError);
             if (openDevice()) return;
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
             openDevice();

@@ -1,7 +1,7 @@
 #include <deque>
 #include <set>
 
-#include "Play.h"
+#include "engine/Play.h"
 
 namespace {
 

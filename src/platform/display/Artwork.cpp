@@ -25,11 +25,11 @@ Rect cell(const Cuts& columns, const Cuts& rows, int index) {
 } // namespace
 
 void Box::emit(DisplayList& list, const DrawState& state) const {
-    if (color_) list.items.push_back({this, 0, Fill{*color_, radius_}, rect_, state});
+    if (color_) list.add(this, 0, Fill{*color_, radius_}, rect_, state);
 }
 
 void Shape::emit(DisplayList& list, const DrawState& state) const {
-    list.items.push_back({this, 0, Art{request_, false, box_}, box_, state});
+    list.add(this, 0, Art{request_, false, box_}, box_, state);
 }
 
 void NineSlice::emit(DisplayList& list, const DrawState& state) const {
@@ -39,14 +39,14 @@ void NineSlice::emit(DisplayList& list, const DrawState& state) const {
         const Rect piece = cell(columns, rows, i);
         const Rect box = cell(stretched(columns, box_.width), stretched(rows, box_.height), i);
         if (piece.empty() || box.empty()) continue;
-        list.items.push_back({this, i, Slice{{request_, false, source_}, piece}, box, state});
+        list.add(this, i, Slice{{request_, false, source_}, piece}, box, state);
     }
 }
 
 Picture::Picture(Stage& stage, std::string line) : Picture(stage, std::move(line), stage.pictureArea()) {}
 
 void Picture::emit(DisplayList& list, const DrawState& state) const {
-    if (!line_.empty()) list.items.push_back({this, 0, Art{line_, true, box_}, box_, state});
+    if (!line_.empty()) list.add(this, 0, Art{line_, true, box_}, box_, state);
 }
 
 void Bitmap::setImage(Image image, Rect box) {
@@ -55,7 +55,7 @@ void Bitmap::setImage(Image image, Rect box) {
 }
 
 void Bitmap::emit(DisplayList& list, const DrawState& state) const {
-    if (image_) list.items.push_back({this, 0, Pixels{image_}, box_, state});
+    if (image_) list.add(this, 0, Pixels{image_}, box_, state);
 }
 
 } // namespace platform

@@ -55,9 +55,11 @@ struct Pixels {
 
 // One thing to paint, into `box` in its node's coordinates.
 struct DisplayItem {
+    using Content = std::variant<Fill, Art, Slice, Words, Pixels>;
+
     const Node* owner;
     int part; // tells apart the items of one node
-    std::variant<Fill, Art, Slice, Words, Pixels> content;
+    Content content;
     Rect box;
     DrawState state;
     bool operator==(const DisplayItem&) const = default;
@@ -65,6 +67,9 @@ struct DisplayItem {
 
 // The display tree, flattened back to front. Comparing two of them tells what must be painted again.
 struct DisplayList {
+    void add(const Node* owner, int part, DisplayItem::Content content, const Rect& box,
+             const DrawState& state);
+
     std::vector<DisplayItem> items;
     bool hiddenToo = false;
 };

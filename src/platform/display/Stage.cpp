@@ -101,7 +101,7 @@ DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo) const {
     DrawState unseen = whole;
     unseen.alpha = 0;
     for (const auto& line : comingPictures_) {
-        list.items.push_back({nullptr, 0, Art{line, true, pictureArea()}, pictureArea(), unseen});
+        list.add(nullptr, 0, Art{line, true, pictureArea()}, pictureArea(), unseen);
     }
     return list;
 }

@@ -104,7 +104,7 @@ void TextField::emit(DisplayList& list, const DrawState& state) const {
     for (int row = 0; row < count; ++row) {
         const TextLine& line = lines()[first + row];
         const Rect rowBox{box.x, top + row * linePitch(), box.width, linePitch()};
-        if (!line.empty()) list.items.push_back({this, row, Words{line, style_}, rowBox, state});
+        if (!line.empty()) list.add(this, row, Words{line, style_}, rowBox, state);
     }
 }
 

@@ -13,6 +13,29 @@ struct Screen {
     int height;
 };
 
+// What the pages of the history's past sections add up to, with the answers that the flags remember.
+app::PlayState stateOfHistory(Main& main) {
+    app::PlayState state;
+    for (const int sectionNo : std::span(main.sequenceArray).first(main.sequenceNo)) {
+        if (sectionNo < 0) continue;
+        const engine::SectionScript& section = *engine::findSectionScript(sectionNo);
+        const int answer = main.flagManager.getObjStat(engine::FlagManager::sectionKey(sectionNo));
+        for (const engine::Page& page : section.pages) {
+            if (page.selectType == engine::Page::SELECT_TYPE_QUESTION) {
+                auto& table = main.questionTable;
+                state.gaugeAddPoint = {table.getKanoPArray(state.chapterNo, page.questionNo)->at(answer),
+                                       table.getGalPArray(state.chapterNo, page.questionNo)->at(answer)};
+            }
+            for (int woman = 1; woman <= Main::CHARA_NUM && page.clearCharaPNo > 0; ++woman) {
+                state.addCharaP(woman, std::exchange(state.gaugeAddPoint[woman - 1], 0));
+            }
+            if (!page.zavoSerif.empty()) state.talkDataArray1.emplace_back(0, "");
+        }
+        state.chapterNo += section.chapEndFlg;
+    }
+    return state;
+}
+
 // The monkey and a sensible player take turns on one game.
 class Monkeying : public testing::TestWithParam<Screen> {
 protected:
@@ -36,6 +59,17 @@ protected:
             game.step();
             player.play();
         }
+        if (game.main().gameScene && !player.ending()) expectStateToFitHistory();
+    }
+
+    // At the start of a section: no answer was skipped, and nothing was lost or counted twice.
+    void expectStateToFitHistory() {
+        Main& main = game.main();
+        const app::PlayState due = stateOfHistory(main);
+        EXPECT_EQ(main.chapterNo, due.chapterNo);
+        EXPECT_EQ(main.gaugePoint, due.gaugePoint);
+        EXPECT_EQ(main.gaugeAddPoint, due.gaugeAddPoint);
+        EXPECT_EQ(main.talkDataArray1.size() + main.talkDataArray2.size(), due.talkDataArray1.size());
     }
 
     std::mt19937 random{static_cast<std::uint32_t>(GetParam().height + GTEST_FLAG_GET(random_seed))};
@@ -43,10 +77,11 @@ protected:
     autoplay::Monkey monkey{game.host(), static_cast<std::uint32_t>(random())};
 };
 
-TEST_P(Monkeying, LeavesNoDeadEnd) {
+TEST_P(Monkeying, LeavesNoDeadEndAndNoWrongState) {
     for (int turn = 0; turn < 40; ++turn) {
         monkeyAbout(static_cast<int>(random() % 1000));
-        ASSERT_NO_FATAL_FAILURE(playOn(1 + static_cast<int>(random() % 8))) << "turn " << turn;
+        playOn(1 + static_cast<int>(random() % 8));
+        ASSERT_FALSE(HasFailure()) << "turn " << turn << ", section " << game.main().sectionNo;
     }
 }
 

@@ -19,7 +19,7 @@ kano: 痛っ……はなして！
 @21 back_street night | ore angry run | tilt | speed
 ore: その手を、はなせえっ！ [wait 2] [effect SE_DASH1]
 [effect SE_DON1] [fade]
-@22 back_street night | kano surprised x=-95 date | ore closed x=95 | close tilt
+@22 flying_catch
 予言どおり、三歩目で靴底が飛んだ。\n四歩目からは、俺が飛んだ。\n気づくと、[カノジョ]を抱えていた。 [effect SE_HOLD] [music off fade]
 @23 back_street night | kano surprised date | face
 kano: [俺]、くん……？

@@ -7,14 +7,14 @@
 [music 29 fade] [fade]
 @3 back_street night | pouch
 [tap]
-@4 back_street night | kano neutral left date | ore sad right
+@4 on_the_step
 [tap]
 鉄の扉の前の段に、並んで座った。\n聞きたいことは、六日ぶんある。\nでも、順番がちがう。
 @5 back_street night | ore serious | close
 ore: 二月にもらった、白いスニーカー。\n箱にしまってあるっていうのは、ウソだ。
 @6 still11
 ore: 三月の、みぞれの夜。駅で、\nヒールの折れた子が泣いてて。\nその場で脱いで、あげちゃった。
-@7 back_street night | kano neutral left date | ore closed clasp right
+@7 on_the_step sorry
 ore: がっかりされるのがこわくて、\n八か月、からの箱を大事にしてた。\n……ごめんなさい。
 @8 back_street night | kano tender date | close
 kano: うん。知ってた。七月から。

@@ -63,6 +63,6 @@ ore: ……座ってます。
 [fade]
 @31 bar night | kano cry | face
 kano: わたし、[ギャル]ちゃんとの日も\n数えてるんだよ。きょうで百三十六日。\n勝手に、止めないでよ。
-@32 bar night | kano cry x=-100 | gal cry x=100 | close
+@32 holding_on
 kano: つかまえた。\nもう、バスが来たって、はなさないから。 [effect SE_HOLD]
 -> 1205

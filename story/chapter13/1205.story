@@ -24,7 +24,7 @@ gal: ん。……あ、[俺]、\nほっぺに、なんかついてる。
 [music off fade] [fade]
 @12 bar night | gal tender | face
 [tap]
-@13 hearts | ore surprised x=125 | gal closed flip x=-115 y=25 | close tilt
+@13 cheek_kiss
 [effect SE_KISS]
 [fade]
 @14 bar night | ore fluster | face

@@ -88,9 +88,7 @@ bool SceneChanger::callSceneInit() {
 
 void SceneChanger::startScene() {
     if (nowSceneNo_ == Main::SCENE_FICTION) main_.services->onLaunch();
-    // Before the start, which may itself ask for another scene. An interstitial may have let the clip go
-    // already.
-    if (loadingMC_) loadingMC_->_end();
+    loadingMC_->_end(); // Before the start, which may itself ask for another scene.
     nowScene_->_start();
 }
 

@@ -25,8 +25,8 @@ constexpr int kFrameOf300x250 = 4;
 constexpr const char* kLinePopName = "linePop";
 
 std::string adPageUrl(const app::Main& main, const std::string& page, const std::string& variables = {}) {
-    return portalUrl(main, "/ad/" + main.appPrefix + "/" + main.appPrefix + "_" + page + ".php?app_id=" +
-                               std::to_string(main.appID) + variables + "&v_no=" + main.vNo);
+    return portalUrl(main, "/ad/" + main.appPrefix + "/" + main.appPrefix + "_" + page +
+                               ".php?app_id=" + std::to_string(main.appID) + variables + "&v_no=" + main.vNo);
 }
 
 } // namespace
@@ -120,13 +120,14 @@ void Services::requestMovieUrl() {
     if (myMovie.movie_url.empty()) myMovie._get_movie_url(main_);
 }
 
-void Services::openLinePop(platform::Clip& owner) {
+platform::Clip& Services::openLinePop(platform::Clip& owner) {
     if (!owner.find(kLinePopName)) {
         owner.add<LinePop>(main_, SeRegister::SE_CLICK, SeRegister::SE_CLICK).setName(kLinePopName);
     }
     auto& dialog = owner.child<LinePop>(kLinePopName);
     owner.raise(dialog);
     dialog.popOpen();
+    return dialog;
 }
 
 void Services::openReviewPage() {

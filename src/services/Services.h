@@ -14,9 +14,9 @@ namespace services {
 class Appjisha;
 class Zengamen;
 
-// All that the game asks of the ads, the sharing and the maker's servers (docs/portal.md), and where they meet
-// each other. Main builds it once its stores, its screen fit and its sound are ready; the first requests go
-// out at once.
+// All that the game asks of the ads, the sharing and the maker's servers (docs/portal.md), and where they
+// meet each other. Main builds it once its stores, its screen fit and its sound are ready; the first requests
+// go out at once.
 class Services {
 public:
     explicit Services(app::Main& main);
@@ -53,7 +53,7 @@ public:
     // Asks for the link that ends a share message, unless it is known.
     void requestMovieUrl();
     // Opens the LINE dialog on top of `owner`, which keeps it from its first use on.
-    void openLinePop(platform::Clip& owner);
+    platform::Clip& openLinePop(platform::Clip& owner);
     void openReviewPage();
     void openLinePage(const std::string& message);
     void share(const std::string& text, bool withStill);

@@ -19,6 +19,7 @@ using platform::Pointer;
 using sound::SeRegister;
 
 constexpr int kTitleMusic = 30;
+constexpr double kMenuFadeStep = 0.15;
 // Whoever gave the warmest answer is asked for a review after every new ending, the others from this many on.
 constexpr int kEndingsBeforeReview = 4;
 
@@ -32,7 +33,8 @@ TitleScene::TitleScene(Main& main) : TitleDialogs(main) {
 void TitleScene::fitLayout() {
     gotoAndStop(!main.gameStartFlg ? "FRAME_NEW" : hasCollection() ? "FRAME_FULL" : "FRAME_STARTED");
     for (const char* upper : {"setting_btn", "jisha_btn"}) child(upper).moveBy(0, main.stdY / 2.0);
-    for (const char* lower : {"lineBtn", "p_btn"}) child(lower).moveBy(0, -main.stdY / 2.0);
+    for (const char* lower : {"lineBtn", "p_btn", "demo_mc.skip_hint"})
+        child(lower).moveBy(0, -main.stdY / 2.0);
 }
 
 void TitleScene::_start() {
@@ -93,9 +95,20 @@ void TitleScene::onMenuPress(std::string_view button, std::function<void()> acti
 
 void TitleScene::play_loop() {
     for (dialogs::PopUp* dialog : popUpList) dialog->play_loop();
+    fadeMenu();
     if (moviePlayFlg == Movie::kOver) return;
     for (Clip* film : {&demo_mc, &demo_mc.clip("smapho_mc")}) {
         main.services->isLaunchAdUp() ? film->stop() : film->play();
+    }
+}
+
+// The menu would stick out from under a dialog's edge, so it makes way.
+void TitleScene::fadeMenu() {
+    const bool covered =
+        (linePop && linePop->visible()) || std::ranges::any_of(popUpList, &dialogs::PopUp::_isActive);
+    for (const char* name : {"start_btn", "select_btn", "reset_btn", "data_btn"}) {
+        Node& button = child(name);
+        button.setAlpha(std::clamp(button.alpha() + (covered ? -kMenuFadeStep : kMenuFadeStep), 0.0, 1.0));
     }
 }
 
@@ -197,7 +210,7 @@ void TitleScene::resetGameData() {
 
 void TitleScene::onLineButton() {
     main.seMaster.playSound(SeRegister::SE_CLICK);
-    main.services->openLinePop(*this);
+    linePop = &main.services->openLinePop(*this);
 }
 
 } // namespace title

@@ -32,6 +32,7 @@ private:
     void listenToLinks();
     void onMenuPress(std::string_view button, std::function<void()> action);
     void play_loop();
+    void fadeMenu();
 
     void startDemoMovie();
     void skipDemoMovie();
@@ -46,6 +47,7 @@ private:
     void onLineButton();
 
     platform::Clip& demo_mc = clip("demo_mc");
+    const platform::Clip* linePop = nullptr; // From its first use on.
     bool linePressed_ = false;
     platform::Connection frames_;
 };

@@ -32,10 +32,11 @@ protected:
         thread.join();
     }
 
-    HttpResponse fetch(const std::string& url) {
+    HttpResponse fetch(const std::string& url,
+                       HttpClient::Redirects redirects = HttpClient::Redirects::Follow) {
         std::optional<HttpResponse> result;
         const HttpRequest request =
-            client->get(url, [&](const HttpResponse& response) { result = response; });
+            client->send(url, redirects, [&](const HttpResponse& response) { result = response; });
         EXPECT_FALSE(result);
         while (!result) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -55,14 +56,11 @@ protected:
 TEST_F(HttpTest, AnswersWithAStatusOrFails) {
     const std::string text = "浮気？ a&b=c\n+%";
     EXPECT_EQ(fetch(host + "/echo?text=" + percentEncode(text)).body, text);
-    EXPECT_EQ(fetch(host + "/go?to=/echo").url, host + "/echo");
+    EXPECT_EQ(fetch(host + "/go?to=/echo", HttpClient::Redirects::Report).redirect, host + "/echo");
 
     const std::pair<std::string, int> cases[] = {
-        {host + "/echo", 200},
-        {host + "/nothing", 404},
-        {host + "/huge", 0},
-        {"file:///etc/hostname", 0},
-        {host + "/go?to=file:///etc/hostname", 0},
+        {host + "/echo", 200},      {host + "/go?to=/echo", 200}, {host + "/nothing", 404},
+        {host + "/huge", 0},        {"file:///etc/hostname", 0},  {host + "/go?to=file:///etc/hostname", 0},
         {"http://127.0.0.1:1/", 0},
     };
     for (const auto& [url, status] : cases) EXPECT_EQ(fetch(url).status, status) << url;

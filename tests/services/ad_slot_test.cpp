@@ -122,6 +122,32 @@ TEST(AdLinks, OpenTheBrowserUnlessTheListKeepsThemInside) {
     }
 }
 
+TEST(AdLinks, ARedirectIsJudgedAsALinkIs) {
+    Phone phone;
+    phone.http().answer("ng_list", "counter.example");
+    phone.http().answer("fotter", adPage("http://counter.example/click"));
+    phone.http().redirect("counter.example", "http://shop.example/");
+    phone.main().ad_fotter._start();
+    phone.letLoad();
+    phone.tap(kFooter.centre());
+    phone.letLoad();
+    EXPECT_EQ(phone.timesAsked("counter.example"), 1);
+    EXPECT_EQ(phone.timesAsked("shop.example"), 0);
+    EXPECT_THAT(phone.browsed(), ElementsAre("http://shop.example/"));
+    EXPECT_THAT(phone.pagesShown(), ElementsAre(kFooter));
+
+    // Those of a slot's own page are followed inside, but not round and round.
+    phone.http().redirect("width=450", "http://mirror.example/");
+    phone.http().answer("mirror.example", adPage());
+    phone.http().redirect("width=300", "http://loop.example/");
+    phone.http().redirect("loop.example", "http://loop.example/");
+    for (Ad* slot : {&phone.main().ad_450_375, &phone.main().ad_300_250}) slot->_set({0, 0, 300, 250});
+    phone.wait(2);
+    EXPECT_TRUE(phone.main().ad_450_375.is_conmplete());
+    EXPECT_EQ(phone.timesAsked("loop.example"), platform::HttpClient::kMaxRedirects);
+    EXPECT_EQ(phone.browsed().size(), 1U);
+}
+
 TEST_F(AdSlot, TheFooterAndTheFramedRectangleShowInTheStory) {
     EXPECT_FALSE(main().sinsaCheck());
     http().answer("/ad/", adPage());

@@ -19,11 +19,11 @@ class LoopbackClient final : public platform::HttpClient {
 public:
     explicit LoopbackClient(int port) : origin_("http://127.0.0.1:" + std::to_string(port) + "/") {}
 
-    platform::HttpRequest get(const std::string& url, platform::HttpCallback onDone) override {
+    platform::HttpRequest send(const std::string& url, Redirects redirects,
+                               platform::HttpCallback onDone) override {
         const auto answered = std::make_shared<bool>(false);
         waiting_.push_back(answered);
-        return curl_.get(origin_ + url.substr(kScheme.size()), [=, this](HttpResponse response) {
-            if (response.url.starts_with(origin_)) response.url.replace(0, origin_.size(), kScheme);
+        return curl_.send(origin_ + url.substr(kScheme.size()), redirects, [=](const HttpResponse& response) {
             *answered = true;
             onDone(response);
         });

@@ -143,6 +143,11 @@ TEST_F(Interstitials, AVideoPlaysBetweenScenesAndTheGameGoesOn) {
     report(Report::Closed);
     EXPECT_THAT(extensions().calls, ElementsAre("show admob Z_and_inter", "load admob Z_and_inter"));
     EXPECT_EQ(framesUntil([this] { return !services().isInterAdPlaying(); }), 24);
+    const platform::Clip& curtain = *main().sceneChanger.loadingMC();
+    stepUntil([&] { return curtain.playing(); });
+    const int firstFrame = curtain.currentFrame();
+    step(12);
+    EXPECT_EQ(curtain.currentFrame(), firstFrame + 12) << "it uncovers in one go";
     settle();
     letLoad();
     EXPECT_FALSE(overlay("InterLoadMC"));

@@ -9,7 +9,7 @@ namespace platform {
 struct HttpResponse {
     int status = 0; // 0 when no whole answer came.
     std::string body;
-    std::string url; // Where the answer came from, after any redirects.
+    std::string redirect; // Where it points, if it is a redirect that was not followed.
 
     bool ok() const { return status >= 200 && status < 300; }
 };
@@ -24,10 +24,16 @@ using HttpRequest = std::shared_ptr<const HttpCallback>;
 class HttpClient {
 public:
     static constexpr std::size_t kMaxBodySize = 4 << 20;
+    static constexpr int kMaxRedirects = 5;
+    enum class Redirects { Follow, Report };
 
     virtual ~HttpClient() = default;
 
-    [[nodiscard]] virtual HttpRequest get(const std::string& url, HttpCallback onDone) = 0;
+    [[nodiscard]] HttpRequest get(const std::string& url, HttpCallback onDone) {
+        return send(url, Redirects::Follow, std::move(onDone));
+    }
+    [[nodiscard]] virtual HttpRequest send(const std::string& url, Redirects redirects,
+                                           HttpCallback onDone) = 0;
 
     // The host calls this on the game's thread, between frames.
     virtual void poll() = 0;

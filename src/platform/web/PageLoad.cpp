@@ -14,18 +14,28 @@ constexpr std::size_t kMaxResourceBytes = 8 << 20;
 
 } // namespace
 
-PageLoad::PageLoad(Platform& platform, const std::string& url, int width, int height, Callback onDone)
-    : platform_(platform), onDone_(std::move(onDone)) {
+PageLoad::PageLoad(Platform& platform, const std::string& url, int width, int height, RedirectCheck mayFollow,
+                   Callback onDone)
+    : platform_(platform), mayFollow_(std::move(mayFollow)), onDone_(std::move(onDone)) {
     source_->width = width;
     source_->height = height;
     source_->scale = platform.device.facts.screenWidth / platform.stage.visibleArea().width;
-    requests_[url] = platform.http.get(url, [this](const HttpResponse& response) { onDocument(response); });
+    fetchDocument(url);
+}
+
+void PageLoad::fetchDocument(const std::string& url) {
+    source_->url = url;
+    requests_[url] = platform_.http.send(url, HttpClient::Redirects::Report,
+                                         [this](const HttpResponse& response) { onDocument(response); });
 }
 
 void PageLoad::onDocument(const HttpResponse& response) {
-    if (!response.ok()) return finish(std::nullopt);
     requests_.clear();
-    source_->url = response.url;
+    if (!response.redirect.empty() && ++redirects_ <= HttpClient::kMaxRedirects) {
+        if (mayFollow_(response.redirect)) fetchDocument(response.redirect);
+        return;
+    }
+    if (!response.ok()) return finish(std::nullopt);
     source_->html = response.body;
     paint();
 }

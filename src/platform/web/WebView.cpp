@@ -31,12 +31,9 @@ bool WebView::load(const std::string& url) {
     if (!isWebUrl(url)) return false;
     load_ = std::make_unique<PageLoad>(
         platform_, url, static_cast<int>(viewport_.width), static_cast<int>(viewport_.height),
+        listener_.onLocationChanging,
         [this](std::string from, std::optional<Page> page) { onLoaded(std::move(from), std::move(page)); });
     return true;
-}
-
-void WebView::stop() {
-    load_.reset();
 }
 
 void WebView::onLoaded(std::string url, std::optional<Page> page) {

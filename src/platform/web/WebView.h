@@ -18,7 +18,7 @@ public:
     struct Listener {
         std::function<void()> onComplete;
         std::function<void()> onError; // The page before stays.
-        // A link was tapped. The view follows it only if this answers true.
+        // A link was tapped, or a load is being redirected. The view follows only if this answers true.
         std::function<bool(const std::string& target)> onLocationChanging;
     };
 
@@ -31,7 +31,6 @@ public:
 
     // Replaces any running load. False, and nothing happens, unless the address is http or https.
     bool load(const std::string& url);
-    void stop();
 
     // Of the page on show; empty before the first.
     const std::string& location() const { return location_; }

@@ -1,6 +1,5 @@
 #include "services/video/Interstitial.h"
 
-#include "app/LoadingMC.h"
 #include "app/Main.h"
 #include "platform/Platform.h"
 #include "services/video/VideoRewardsPlus.h"
@@ -64,8 +63,8 @@ void Interstitial::cm_loop() {
     videoRewards_.sceneChangeInterDisp();
 }
 
+// The loading clip beneath holds on until the scene has started.
 void Interstitial::release() {
-    if (app::LoadingMC* loading = main_.sceneChanger.loadingMC()) loading->play();
     interLoadMC->gotoAndPlay("FRAME_OUT");
     step_.reset();
 }

@@ -23,7 +23,7 @@ DataBoard::DataBoard(platform::Clip& clip, app::Main& main, std::span<const int>
 void DataBoard::_init() {
     for (int no = 0; no < slotCount(); ++no) {
         onTap(slot(no), [this, no] {
-            const int entry = pageNo * DISP_ICON_NUM + no;
+            const int entry = entryAt(no);
             if (!unlocked(entry)) return;
             main.seMaster.playSound(sound::SeRegister::SE_CLICK);
             choose(entry);
@@ -33,7 +33,7 @@ void DataBoard::_init() {
 
 void DataBoard::_reload() {
     for (int no = 0; no < slotCount(); ++no) {
-        const int entry = pageNo * DISP_ICON_NUM + no;
+        const int entry = entryAt(no);
         platform::Clip& icon = slot(no);
         icon.setVisible(entry < std::ssize(marks_));
         icon.child("lock_mark").setVisible(!unlocked(entry));

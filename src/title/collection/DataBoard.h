@@ -29,6 +29,8 @@ protected:
     // The player has tapped an unlocked entry.
     virtual void choose(int entry) = 0;
     void onTap(platform::Node& node, std::function<void()> action);
+    int slotCount() const;
+    int entryAt(int no) const { return pageNo * DISP_ICON_NUM + no; }
     platform::Clip& slot(int no) const { return clip.clip("icon" + std::to_string(no)); }
     bool unlocked(int entry) const { return entry < std::ssize(marks_) && marks_[entry] > 0; }
 
@@ -36,8 +38,6 @@ protected:
     int pageNo = 0;
 
 private:
-    int slotCount() const;
-
     std::span<const int> marks_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "sound/SeRegister.h"
 #include "title/TitleScene.h"
+#include "title/collection/StillPop.h"
 
 namespace title {
 namespace {
@@ -16,6 +17,13 @@ DataBoard1::DataBoard1(platform::Clip& clip, app::Main& main, TitleScene& scene)
 
 void DataBoard1::_init() {
     DataBoard::_init();
+    for (int no = 0; no < slotCount(); ++no) {
+        const auto prepare = [this, no](const auto&) {
+            if (unlocked(entryAt(no))) scene.still_pop->prepare(entryAt(no));
+        };
+        slot(no).on(platform::Pointer::Move, prepare);
+        slot(no).on(platform::Pointer::Press, prepare);
+    }
     onTap(clip.child("next_btn"), [this] { turnPage(1); });
     onTap(clip.child("prev_btn"), [this] { turnPage(-1); });
 }

@@ -27,6 +27,16 @@ void StillPop::_set(int stillNo) {
     clip("caption").gotoAndStop(stillNo + 1);
 }
 
+void StillPop::prepare(int stillNo) {
+    _set(stillNo);
+    show();
+}
+
+void StillPop::_open() {
+    PopUp::_open();
+    clip("print").gotoAndPlay(1);
+}
+
 void StillPop::play_loop() {
     PopUp::play_loop();
     if (!isOpened() || !hideBtnFlg || hideBtnCnt++ < HIDE_BTN_CNT_MAX) return;

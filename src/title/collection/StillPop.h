@@ -15,6 +15,9 @@ public:
 
     void _init() override;
     void _set(int stillNo);
+    // Sets it up where it is parked, so that the still is rendered before it opens.
+    void prepare(int stillNo);
+    void _open() override;
     void play_loop() override;
 
 private:

@@ -6,15 +6,13 @@ namespace title {
 
 class TitleScene;
 
-// A small dialog of the title, all of whose texts are in its clip. Its buttons act on the press, but no longer
-// once it is closing: a no cannot be followed by a yes.
+// A small dialog of the title, all of whose texts are in its clip. Its buttons act on the press.
 class Prompt : public dialogs::PopUp {
 protected:
     // `name` is its clip under title/prompts.
     Prompt(app::Main& main, TitleScene& scene, const std::string& name, double fadeSec = 0.3);
 
     void onButton(std::string_view button, Action action);
-    void onButton(std::string_view button, std::string_view sound, Action action);
 
     TitleScene& scene;
 };

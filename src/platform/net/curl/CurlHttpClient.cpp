@@ -15,19 +15,19 @@ namespace platform {
 namespace {
 
 constexpr long kTimeoutSeconds = 60;
-constexpr long kMaxRedirects = 5;
 constexpr int kIdleWaitMs = 60'000;
 constexpr const char* kProtocols = "http,https";
 
 // One request, which is part of the multi handle for as long as it lives.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const std::string& url) : multi_(multi), easy_(curl_easy_init()) {
+    Transfer(CURLM* multi, const std::string& url, HttpClient::Redirects redirects)
+        : multi_(multi), easy_(curl_easy_init()) {
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, long{redirects == HttpClient::Redirects::Follow});
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, long{HttpClient::kMaxRedirects});
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT, kTimeoutSeconds);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L); // Quitting does not wait for a name lookup.
@@ -49,10 +49,10 @@ public:
 
     HttpResponse takeResponse() {
         long status = 0;
-        const char* url = nullptr;
+        const char* redirect = nullptr;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
-        return {static_cast<int>(status), std::move(body_), url ? url : ""};
+        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &redirect);
+        return {static_cast<int>(status), std::move(body_), redirect ? redirect : ""};
     }
 
 private:
@@ -83,8 +83,8 @@ public:
     }
 
     // A name server that is out of reach takes seconds to say even that it knows no .invalid host.
-    void start(int id, const std::string& url) {
-        isWebUrl(url) && !hasInvalidHost(url) ? send({id, url}) : respond(id, {});
+    void start(int id, const std::string& url, Redirects redirects) {
+        isWebUrl(url) && !hasInvalidHost(url) ? send({id, url, redirects}) : respond(id, {});
     }
     void cancel(int id) { send({id, std::nullopt}); }
 
@@ -97,6 +97,7 @@ private:
     struct Order {
         int id;
         std::optional<std::string> url; // None cancels.
+        Redirects redirects;
     };
 
     void send(Order order) {
@@ -120,7 +121,7 @@ private:
         while (!quitting_) {
             for (const Order& order : takeOrders()) {
                 if (order.url) {
-                    transfers.try_emplace(order.id, multi_, *order.url);
+                    transfers.try_emplace(order.id, multi_, *order.url, order.redirects);
                 } else {
                     transfers.erase(order.id);
                 }
@@ -152,11 +153,11 @@ private:
 CurlHttpClient::CurlHttpClient() = default;
 CurlHttpClient::~CurlHttpClient() = default;
 
-HttpRequest CurlHttpClient::get(const std::string& url, HttpCallback onDone) {
+HttpRequest CurlHttpClient::send(const std::string& url, Redirects redirects, HttpCallback onDone) {
     if (!worker_) worker_ = std::make_unique<Worker>();
     auto request = std::make_shared<const HttpCallback>(std::move(onDone));
     waiting_[++lastId_] = request;
-    worker_->start(lastId_, url);
+    worker_->start(lastId_, url, redirects);
     return request;
 }
 

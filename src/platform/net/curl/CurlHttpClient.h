@@ -12,7 +12,7 @@ public:
     CurlHttpClient();
     ~CurlHttpClient() override;
 
-    HttpRequest get(const std::string& url, HttpCallback onDone) override;
+    HttpRequest send(const std::string& url, Redirects redirects, HttpCallback onDone) override;
     void poll() override;
 
 private:

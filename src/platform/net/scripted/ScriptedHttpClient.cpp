@@ -10,7 +10,7 @@ void ScriptedHttpClient::answer(std::string fragment, std::string body, int stat
     rules_.push_back({std::move(fragment), HttpResponse{status, std::move(body)}});
 }
 
-HttpRequest ScriptedHttpClient::get(const std::string& url, HttpCallback onDone) {
+HttpRequest ScriptedHttpClient::send(const std::string& url, Redirects, HttpCallback onDone) {
     auto request = std::make_shared<const HttpCallback>(std::move(onDone));
     requested_.push_back(url);
     waiting_.push_back({url, request});
@@ -21,8 +21,7 @@ void ScriptedHttpClient::poll() {
     for (Waiting& waiting : std::exchange(waiting_, {})) {
         const HttpRequest request = waiting.request.lock();
         if (!request) continue;
-        if (std::optional<HttpResponse> response = responseTo(waiting.url)) {
-            response->url = waiting.url;
+        if (const std::optional<HttpResponse> response = responseTo(waiting.url)) {
             (*request)(*response);
         } else {
             waiting_.push_back(std::move(waiting));

@@ -13,13 +13,17 @@ class ScriptedHttpClient final : public HttpClient {
 public:
     void answer(std::string fragment, std::string body, int status = 200);
     void fail(std::string fragment) { answer(std::move(fragment), "", 0); }
+    // Always reported, never followed.
+    void redirect(std::string fragment, std::string target) {
+        rules_.push_back({std::move(fragment), HttpResponse{.status = 302, .redirect = std::move(target)}});
+    }
     // Leaves the requests waiting until a later rule answers them.
     void hold(std::string fragment) { rules_.push_back({std::move(fragment), std::nullopt}); }
 
     // Every address asked for so far, oldest first.
     const std::vector<std::string>& requested() const { return requested_; }
 
-    HttpRequest get(const std::string& url, HttpCallback onDone) override;
+    HttpRequest send(const std::string& url, Redirects redirects, HttpCallback onDone) override;
     void poll() override;
 
 private:

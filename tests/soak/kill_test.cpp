@@ -15,6 +15,10 @@ using namespace engine;
 using Lines = std::vector<std::string>;
 using Seconds = std::chrono::duration<double>;
 
+// What `timeout` answers when the time was up, in its several versions.
+constexpr int kTimedOut = 124;
+constexpr int kKilled = 137;
+
 // A branch for every choice, as autoplay's arguments, so that each launch takes the same road. It keeps clear
 // of the bad ends, from which the same branches would lead to the same bad end for good.
 std::string randomRoad(std::mt19937& random) {
@@ -41,7 +45,8 @@ Lines launch(const support::TempFolder& saves, const std::string& road, Seconds 
     Lines lines;
     for (char line[80]; std::fgets(line, sizeof line, output);) lines.emplace_back(line);
     const int status = pclose(output);
-    EXPECT_NE(WEXITSTATUS(status), EXIT_FAILURE) << road;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_THAT(code, testing::AnyOf(EXIT_SUCCESS, kTimedOut, kKilled)) << road;
     return lines;
 }
 

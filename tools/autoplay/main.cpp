@@ -49,6 +49,9 @@ Options readOptions(const std::vector<std::string>& words) {
         } else if (words[i] == "--screen") {
             std::tie(options.device.screenWidth, options.device.screenHeight) =
                 numberPair(words.at(++i), 'x');
+            if (std::min(options.device.screenWidth, options.device.screenHeight) <= 0) {
+                throw std::invalid_argument(words[i]);
+            }
         } else if (words[i] == "--shots") {
             options.shots = words.at(++i);
         } else {

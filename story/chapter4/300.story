@@ -6,13 +6,13 @@
 木曜日。頭の中で、\n散歩同好会が八千歩、歩いている。
 二日酔いだ。服もゆうべのまま。\nひどく派手な夢を見た気がする。
 金色の髪の人に靴をさらわれ、\n夜の公園で、足を占われる夢だ。\n疲れているにも、ほどがある。
-@3 genkan day his | old_sneaker taped
+@3 genkan day his | ore doubt | close
 [tap]
-@4 | ore surprised | close
+@4 | old_sneaker taped
 玄関で、夢の続きが光っていた。\nピンクのテープ、七周。\n巻き終わりが、きちんと折り返してある。
-@6 | ore think chin | close
+@6 | ore surprised | close
 [fade]
-@7 park night | gal smirk point | close | flashback
+@7 park night | gal smirk point | flashback
 gal: いい？　動く前に、ウチに報告。\n勝手なことしたら、そのテープ、\nすねに貼って一気にはがすから。
 @8 | gal wink peace | close | flashback
 [fade]
@@ -21,7 +21,7 @@ gal: いい？　動く前に、ウチに報告。\n勝手なことしたら、�
 @10 | ore think phone | close
 ふしぎと、ゆうべはよく眠れた。\n人に話しただけで、何も解決していないのに。
 とりあえず、礼は言っておこう。\n起きるのも「動く」のうちかもしれないし。
-@11 | phone
+@11 | phone magenta
 [phone-open]
 @12 | ore neutral phone
 [thread gal]
@@ -36,9 +36,9 @@ ore>gal 報告します。起きました。ゆうべはありがとう [wait 1]
 gal> 生きてたｗ　報告こまかすぎｗｗ [wait 2]
 @17 | ore wry phone
 gal> 今夜10時に店の前きて〜　バイトあがりに作戦会議　それまで何もすんなよ [wait 2]
-@18 | ore smile phone | close
+@18 | ore smile phone | close pan-right
 営業ではなかった。\n句点がひとつもない文章というのは、\n二日酔いの頭に、よく通る。
-@20 | ore closed crossed
+@20 | ore closed crossed | pan-left
 何もするな、か。\nそれなら得意だ。二十二年やっている。
 ore>gal 了解。10時に行きます [wait 2]
 [wait 2] [phone-close]

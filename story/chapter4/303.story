@@ -10,16 +10,16 @@
 テープのおかげで、足音はしない。\nぺたんと鳴らない俺は、\nいるのかいないのか、自分でもあやしい。
 @4 sky dusk
 [fade]
-@5 campus dusk | kano worried walk distant | petals ginkgo
+@5 campus dusk | kano worried walk distant x=-120 | pan-left | petals ginkgo
 [tap]
-部室棟へつづく、いちょう並木。\n腰をふたつに折って歩く人がいた。\n[カノジョ]だった。
-@6 | kano worried chin back | petals ginkgo
+部室棟へつづく、いちょう並木。\n地面ばかり見て歩く人がいた。\n[カノジョ]だった。
+@6 | kano away back x=-60 | pan-left | petals ginkgo
 ベンチの下をのぞく。落ち葉をかきわける。\nあのきれい好きが、\nごみ箱のふたまで開けている。
-@7 | kano shock cover | close
+@7 | kano worried cover | close pan-right
 顔が、紙のように白い。\n風邪は治ったはずなのに、まるで病人だ。\nあんな[カノジョ]は、見たことがない。
 @8 | kano worried back right | ore away left
 [turning-point]
 * 軽く\n声をかける -> 304
 * 引きとめて\n聞く -> 315
-@9 | ore serious | close
+@9 | ore serious | close pan-left
 [fade]

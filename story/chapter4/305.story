@@ -1,7 +1,7 @@
 @1 club_room dusk | shut_diary wedged
 [wait 0.5] [music 11]
 [tap]
-@2 | ore serious | close tilt
+@2 | ore serious y=90 | close tilt pan-down
 床に頬をつけて、腕を肩まで差しこむ。\n人の道をはずれるときの姿勢は、\n思っていたより、ずっと低い。
 @3 | ore doubt | face
 ミント色には、あと少し届かない。\nかわりに指先が、手前の何かに触れた。\nかたくて、とがっていて、軽い。
@@ -18,7 +18,7 @@ ore: ……ごみ？\nにしては、紙が厚いな。
 @9 | ore surprised | face
 [tap]
 [tap]
-@10 white | ore shock | close
+@10 white | ore sad | face
 ore: …………ああ。
 @11 club_room dusk | ore sad | dim
 日曜から、いろいろ想像してきた。\n最悪のやつも、ひととおり済ませてある。
@@ -30,11 +30,11 @@ ore: …………ああ。
 夏の川。光る水。灰色の髪の男。\nそのとなりに、[カノジョ]。\n隅の日付は、八月。 [music 16]
 @15 sky day | item_photo | flashback
 八月は、実家に帰ると言っていた。\nおみやげに、せんべいをもらった。\n俺はそれを、おいしく食べた。
-@16 sky day | kano laugh | face | flashback
+@16 | kano laugh | face | flashback
 手も、肩も、触れてはいない。ただ、\n奥歯が見えるほど笑っている。\nこんな顔、俺は見たことがない。
 @17 club_room dusk | ore sad back
 [music 11 fade] [fade]
-@18 | dim | item_photo
+@18 | dim | item_photo scale=1.3
 裏に、たたんだ薄い紙が貼りついている。\nはがすと破れそうで、やめた。\nもう、じゅうぶん破れている。俺が。
 @19 | pocket
 [{item}]を入手しました。 [get ITEM_PHOTO]

@@ -17,7 +17,7 @@ ore>gal 店の前にいます。何もしない、は失敗しました
 [fade]
 @5 | gal sigh scratch back
 戸が開いて、焼き鳥の煙と[ギャル]が\nいっしょに出てきた。目をこすり、\n左足を、ちょっとかばっている。 [effect SE_SLIDE_DOOR]
-@6 | gal smirk hip | close
+@6 | gal smirk hip | close pan-left
 gal: おまたせ〜。団体ふたつで、死んだわ。\nで、言いつけ破ったボロくん。\n第一声は？
 [question 1]
 * 聞いてくれよ [kano +0] [gal +4] -> 333

@@ -3,9 +3,9 @@
 gal: んじゃ、場所かえよ。\nここだと常連に、つまみにされる。
 @2 | gal neutral left | ore neutral right
 ore: また公園？\nきょうは靴、脱がなくていいよな。
-@3 | gal wink point | close
+@3 | gal wink point | close pan-left
 gal: もっといいとこ。\nこの町の内緒話が、ぜんぶ集まって、\n一個も出てこない店。
-@4 | ore think chin
+@4 | ore wry chin
 そんな店があるなら、\nゴンダを一週間、あずけたい。
 @5 street night | gal away back
 [ギャル]は、もう歩きだしている。\n疲れているはずなのに、\n背すじだけは、ぴんと伸びていた。 [effect SE_WALK_W]

@@ -9,18 +9,18 @@
 [fade]
 @3 | cocktail
 出てきたのは、色が何層にも重なった酒。\nコースターに店の名前がある。\nなるほど、ミルフィーユ。
-@4 | gal neutral drink left | ore serious right | bar_counter
+@4 | gal neutral left | ore serious right | bar_counter layered
 層を一枚ずつ崩しながら、\n俺はきょうの[カノジョ]のことを話した。\n[ギャル]は一度も、茶化さなかった。
-@11 | gal smirk point | bar_counter
+@11 | gal smirk point | bar_counter layered
 gal: あと、ミルフェリアね。お菓子じゃなくて。\nミルが千で、フェリアが祝日。\nでもフェリアって、平日って意味もあんの。
-@12 | ore doubt drink | bar_counter
+@12 | gal smile left | ore doubt chin right | bar_counter layered
 ore: 千の祝日か、千の平日か。\nえらいちがいだな。どっちなんだ。
-@13 | gal tender chin | close
+@13 | gal tender chin | close pan-left
 gal: マスターは「お客さま次第です」だって。\nおんなじ日でも、見る人で変わるってさ。\n……きょうの彼女も、そうかもよ。
 [fade]
-@14 | gal think drink left | ore neutral drink right | bar_counter
+@14 | gal think chin left | ore neutral right | bar_counter layered
 gal: てかさ。ボロくん、友だちいんじゃん。\nなんで、きのう会ったばっかのウチに、\nそんな全部しゃべんの？
-@15 | ore think chin | close
+@15 | ore think chin | close pan-right
 ore: なんでって。\n……そういえば、なんでだろう。
 @16 | gal neutral | face
 [question 2]

@@ -10,8 +10,8 @@ kano> 両足とも？
 正直に言うと、気持ちがいい。\n「両足ともだよ」と打ちかけて、\n指が止まった。
 @5 | ore doubt phone | face | think
 画面をさかのぼる。\n「占い」としか、書いていない。\nふつう、占うのは手のほうだ。
-@6 | ore pout crossed
+@6 park night | gal grin left | ore wry right | flashback
 それに、彼氏が夜の公園で女の子と、だぞ。\n「よかった」でいいのか。\n少しくらい、妬いてくれてもよくないか。
-@7 | ore think chin | close
+@7 ore_room day | ore pout chin | close
 [gauge kano]
 -> 302

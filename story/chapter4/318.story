@@ -4,9 +4,9 @@
 [tap]
 @2 | ore away back
 [music off fade] [fade]
-@3 club_room dusk | sensei closed crossed back
+@3 club_room dusk | sensei closed crossed back x=90 | pan-right
 部室は、西日でいっぱいだった。\nロッカーの前のパイプ椅子で、\n顧問の先生が、置物になっている。 [effect SE_DOOR_OPEN]
-@4 | sensei closed left | ore worried wave right
+@4 | sensei closed left | ore worried wave right flip
 ore: 先生。先生、もう夕方です。\n朝からずっと、そこですか。
 @5 | sensei surprised | close
 先生: 寝てはおらん。活用表を唱えていた。\nときに、私の眼鏡を知らんかね。\n朝から、世界がぼんやりしておる。
@@ -20,10 +20,10 @@ ore: おでこです。\n……それで一日、動けなかったんですか�
 ore: 正反対じゃないですか。\nどうやって見分けるんです。
 @10 | sensei tender | close
 先生: 字をいくら睨んでも、わからんよ。\n前後を読むのだ。一語だけ拾う者が、\nいちばん派手に誤訳する。鍵は頼んだ。
-@11 | sensei away back
+@11 corridor dusk | sensei away back
 [wait 1.5] [effect SE_WALK_M]
 [effect SE_DOOR_CLOSE]
-@12 | close pan-right | focus
+@12 club_room dusk | locker ajar
 ore: ……[カノジョ]のロッカー。\nちゃんと、閉まってない。
 @13 | ore worried | close | think
 [turning-point]

@@ -5,6 +5,6 @@
 [fade]
 @4 | kano sad walk distant
 [tap]
-@5 | kano sad back right | ore away left
+@5 | kano sad phone back right | ore away left
 ひより坂駅。忘れもの窓口に\n深々とおじぎをして、[カノジョ]が出てきた。\n手には、スマホしか持っていない。
 -> 338

@@ -1,28 +1,28 @@
-@1 station_front night | ore serious point
+@1 downtown night | ore serious point
 [wait 0.5] [music off]
-@2 | kano neutral | close
+@2 station_front night | kano neutral | close
 kano: あるよ、川。\n家から、二百三十歩のところ。
 @3 | kano sad | close | dim
 kano: 見に来てって、三回誘ったよ。\n[俺]くん、三回とも、\n「そのうちね」って言った。
-@4 | ore shock | close
+@4 downtown night | ore shock | close
 ore: あ……。\nそれは、その、お父さんが怖くて。
-@5 | kano cold crossed
+@5 station_front night | kano cold crossed right | ore away far-left
 kano: わたしの育った町に、何があるかも\n知らないのに、ないものだけ、\nよくわかるんだね。
-@6 | kano surprised phone | tilt | focus
+@6 | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
-@7 | kano evasive phone | close
+@7 | kano evasive phone
 kano: …………。\nいまのは、わたしのじゃないよ。\nわたしのは、手に持ってるから。
 @8 | kano worried phone left | ore doubt right
 kano: わたしのかばんの中で、\nだれかのが、鳴ってるだけ。
-@9 | ore worried wave
+@9 downtown night | ore worried wave
 ore: それ、ふつうはもっと驚くところだよ。\nねえ、待って。
-@10 | kano sad run
+@10 station_front night | kano sad run
 kano: 言いすぎた。ごめんね。\nあしたは、楽しい日にしようね。
 @11 | kano away distant
 [effect SE_DASH0] [fade]
-@12 | ore sigh | close
+@12 downtown night | ore sigh | close
 ore: あるのか……川……。 [music 17]
-@13 | dim | item_photo
+@13 station_front night | dim | item_photo
 問題は、川ではなかった。\n川の手前に写っているほうだった。\n俺は切り札を持ったまま、背景に賭けたのだ。
 @14 gloom | ore sad
 二台目の電話のことも、聞けなかった。\n三回の「そのうち」が重くて、\n足が一歩も出なかった。

@@ -1,6 +1,6 @@
 !cleared-road
 
-@1 station_front night | ore closed clasp
+@1 station_front night | ore tender clasp
 [wait 0.5] [music 31 fade]
 @3 sparkle | ore laugh fists
 いとこ！\nなんと美しい三文字だろう。\n親のきょうだいの、子ども！

@@ -1,6 +1,6 @@
-@1 station_front night | ore serious | close
+@1 downtown night | ore serious | close
 [wait 0.5] [music 10]
-@2 | kano surprised phone
+@2 station_front night | kano surprised phone
 kano: [俺]くん？　どうしたの、そんなに走って。\n肩、ほこりだらけだよ。\n……わたしに、何か聞きたいこと？
 @3 | kano worried | close tilt | focus
 [timed 0]

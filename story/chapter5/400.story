@@ -8,7 +8,7 @@
 [fade]
 @4 | dim | item_memo
 「あの靴のことだけど」。\nここまでは、すらすら書けた。
-@5 | ore sigh | close
+@5 | dim | item_memo scale=1.4
 四十分たった。\n「けど」の「ど」の点々だけが、\nどんどん濃くなっていく。
 [fade]
 @6 ore_room day | ore wry scratch
@@ -20,15 +20,15 @@ gal> おはよ　念押しだけど、きょうは探偵禁止ね
 @9 | ore wry phone | close
 ore: 朝から監督が来た。\n信用がないなあ。
 [thread-list] [phone-open]
-@10 | phone
+@10 | phone magenta
 [wait 2] [thread gal]
 @11 | ore neutral phone
 尾行しない。かまをかけない。\nかばんの中を、のぞかない。\n並べてみると、ただの常識だった。
-@12 | ore serious phone | close
+@12 | ore serious phone | close pan-left
 日曜からこっち、俺はその常識の外にいた。\nきょう一日だけ、中に戻る。
 @13 | ore smile phone
 ore>gal 誓います。きょうは何も疑いません [wait 0.5]
-@14 | phone | close
+@14 | phone magenta | close
 [wait 2] [read gal]
 @15 | ore neutral phone | close
 gal> よし　あと、ちゃんと顔見なよ　下ばっか向いてないで [wait 2]
@@ -36,9 +36,9 @@ gal> よし　あと、ちゃんと顔見なよ　下ばっか向いてないで
 人の靴しか見ない女に、\n顔を見ろと言われた。
 @18 | ore think chin | close
 ore: 顔なら、毎日見てるよ。\n髪が長くて、それから、ええと……。
-@19 | ore worried | close | think
+@19 street dusk | kano away back | flashback
 その先が、出てこない。\n今週の[カノジョ]で思い出せるのは、\nほとんど後ろ姿だった。
-@20 | ore serious phone
+@20 ore_room day | ore serious phone
 [wait 1] [thread-list]
 @21 | phone
 [wait 1] [thread kano]

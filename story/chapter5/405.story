@@ -2,21 +2,21 @@
 [wait 0.5] [music 17]
 @2 | kano date smile left | ore neutral point right
 ore: 案内板があるよ。\n広いなあ。食べるところ、何階だろう。
-@3 | kano date think chin
+@3 | kano date think point | pan-right
 「わたしも初めて来たから」と、\n彼女は絆創膏の指を、板にのばした。
 @4 | floor_guide
 ore: ええと、ふつうは上のほうだよな。\n六階が映画館で……。
-@5 | floor_guide scale=1.2 y=-70 | focus
+@5 | floor_guide pointed | focus
 [effect SE_GIWAKU2]
-@6 | ore doubt | close
+@6 | ore doubt | close pan-right
 ore: そこ、四階だよ。\n「紳士小物・名入れ」。\nたぶん、食べられない。
-@7 | kano date evasive point | close
+@7 | kano date evasive point | close pan-left
 kano: す、すべったの。絆創膏で。\n五階だね。はい、レストラン。\n何にする？
-@8 | plasters
+@8 | floor_guide pointed scale=1.2 y=-70
 初めての人の指は、ふつう、少し迷う。\nその指は、家に帰るみたいに\nまっすぐ四階へ行った。
-@9 | ore think chin | close
-それにしても、絆創膏がまた増えている。\n親指にも、人さし指にも。\nあれでは箸も持ちにくいだろう。
-@10 | kano date smile clasp
+@9 | plasters bare
+それにしても、絆創膏がまた増えている。\n人さし指のは、まだ新しい。\nあれでは箸も持ちにくいだろう。
+@10 | kano date smile clasp | pan-left
 [question 1]
 * いつもの\nオムライス [kano +0] -> 406
 * [カノジョ]の\n食べたい物 [kano +6] -> 423

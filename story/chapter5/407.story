@@ -5,20 +5,20 @@
 [music 6] [fade]
 @3 | omurice
 皿が置かれると、パセリがこっちへ来て、\nピクルスがあっちへ行く。\nどちらも、何も言わない。長年の貿易だ。
-@4 | ore closed point | dinner_table
+@4 | ore closed point | dinner_table lunch
 ore: えー、オムライスの語源の話を\nしてもいいかね。もうしているが。
-@5 | kano date serious chin | dinner_table
+@5 | kano date serious chin | dinner_table lunch
 kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包んだ気がするんだが。
-@6 | kano date laugh cover left | ore laugh right | dinner_table
+@6 | kano date laugh cover left | ore laugh right | dinner_table lunch
 先生のまねは、彼女のほうがうまい。\nふたりで水を噴きそうになって、\n隣の席に、そろって頭を下げた。
-@8 | ore smile | close
+@8 | ore smile | close pan-right
 ore: あー、苦しい。\nこんなに笑ったの、いつ以来だろう。
-@9 | kano date tender | close
+@9 | kano date tender | close pan-left
 kano: 七十六日ぶり。\n部長が万歩計を川に落として、\n拾いにいく歩数を惜しがった日。
-@10 | kano date smile left | ore tender right | dinner_table
+@10 | kano date smile left | ore tender right | dinner_table lunch
 ore: そんなに空いてたのか。\n……ケチャップ、ついてるよ。右。
-@11 | kano date shy scratch | close
+@11 | kano date shy scratch | close pan-left
 kano: とってあるの。あとで食べるぶん。\n……なあに？　きょうは、よく目が合うね。
-@12 | ore serious | close
+@12 | ore serious | close pan-right
 ore: うん。……あのさ。\nいまなら、言える気がするんだけど。 [music off fade]
 -> 408

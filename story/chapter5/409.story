@@ -1,4 +1,4 @@
-@1 restaurant day | ore worried phone | dinner_table
+@1 restaurant day | ore worried phone | dinner_table lunch
 [wait 0.5] [music 11]
 gal> どう？　楽しんでる？
 [thread-list] [phone-open]

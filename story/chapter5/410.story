@@ -1,4 +1,4 @@
-@1 restaurant day | ore cold phone | dinner_table
+@1 restaurant day | ore cold phone | dinner_table lunch
 [music off] [thread gal] [phone-open]
 ore>gal 知らんけど、ばっかりだな。もう相談はいいや。自分で考える [music 17]
 [wait 3] [read gal]

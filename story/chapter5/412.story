@@ -3,7 +3,7 @@
 [wait 0.5] [music off]
 [tap]
 [music 17 fade] [fade]
-@2 | kano date smile point | wide pan-right
+@2 | kano date smile point left | wide pan-right
 彼女が選んだのは、『探偵のうしろ』。\nポスターの大きな目玉と、目が合った。\nよりによって、探偵ものである。
 @3 | kano date walk neutral left | ore think right
 列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。\n指が痛むのだ。
@@ -13,8 +13,8 @@ ore: それ、持つよ。貸して。 [music off fade]
 kano: さわらないで！
 @6 | ore surprised | close
 ore: ……ごめん。\n重そうだったから、つい。
-@7 | crowd | kano date worried clasp left | ore worried right
-ロビーの人が、何人かふり向いた。\nいちばん驚いた顔をしていたのは、\nかばんを抱きしめた本人だった。
+@7 | kano date worried clasp left | ore worried right | wide
+声は、ロビーの端まで届いた。\nいちばん驚いた顔をしていたのは、\nかばんを抱きしめた本人だった。
 @8 | kano date sad clasp | close
 kano: ううん、わたしこそ、ごめん。\nこれは……自分で持たなきゃいけないの。\n重いのも、わたしのせいだから。
 @9 | pan-left
@@ -27,7 +27,7 @@ ore: いいけど、めずらしいな。\nいつも、まん中のまん中な�
 kano: こわい場面で、逃げやすいから。\nほら、開場だって。
 @13 | clerk neutral
 入り口で、係員が券をもぎった。\n赤いエプロン。低いおだんご。無の表情。\nさっきオムライスを運んできた人だ。
-@14 | clerk neutral left | ore doubt point right
+@14 | clerk neutral left | ore doubt point right flip
 五階にもいましたよね、と聞くと、\n「よく似ていると言われます」と返された。\n袖に、ケチャップがついていた。
 @15 | kano date neutral chin left | ore sigh right
 [カノジョ]は「そう？」と首をかしげる。\n俺はどうも、気づかなくていいことにだけ、\nよく気がつく。

@@ -6,7 +6,7 @@ ore: ……いま、どこかで\nブーッて鳴らなかった？
 [wait 0.5]
 @5 | kano date wry clasp left | ore neutral right | cinema_seats
 kano: おなかかな。……のど、かわいちゃった。\n飲み物、買ってくるね。\nスマホ、席に置いとくから見てて。
-@6 | kano date away left | ore worried right | cinema_seats
+@6 | kano date away back far-left | ore worried right | cinema_seats
 [tap]
 [fade]
 @7 cinema film | film
@@ -16,7 +16,7 @@ kano: おなかかな。……のど、かわいちゃった。\n飲み物、買
 [tap]
 ore: ……もう十分はたつぞ。\n売店、扉のすぐ外だったよな。
 スマホは置いて、かばんは持っていった。\nふつうは、逆じゃないだろうか。
-@9 cinema film screen
+@9 cinema film | film clues
 スクリーンでは犯人が、\n八つ目の落とし物をしている。\n探偵は、それをまたいだ。
 @10 cinema film audience | ore sigh cover | close
 ore: ふぁ……。\nまずい。こんなときに。

@@ -9,7 +9,7 @@
 [tap]
 @4 cinema film screen | eyelids
 [fade]
-@5 swirl | film | eyelids
+@5 swirl | omurice | eyelids
 [tap]
 探偵が、みんなを広間に集めた。\n「犯人は、この中に……オムライス……」\nそうか……卵で、包んだのか……。
 @6 black

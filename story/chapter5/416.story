@@ -14,33 +14,33 @@ kano: いい映画だったね。\nとくに、最後の……あの、最後の
 ore: きょうは、ありがとう。\n誘ってくれて、うれしかった。
 @7 | kano date tender | close
 「わたしも。ほんとうに楽しかった」\n彼女は、ひとつずつ確かめるように言った。\n卒業式の日に、教室を見まわす顔で。
-@8 | kano date sad clasp left | ore worried right | wide
+@8 crossing dusk | kano date sad clasp left | ore worried right | wide
 線路ぎわで、どちらも動かなかった。\n踏切が鳴りはじめる。\n彼女が、すっと息を吸った。
-@9 | kano date sad clasp | close pan-left
+@9 crossing dusk train | kano date sad clasp
 [wait 5] [music 19]
 [wait 4] [effect SE_TRAIN2]
 [wait 3] [music off fade]
 @10 still12
 [wait 4] [effect SE_SUZU]
 [tap]
-@11 station_front dusk | bell_key
+@11 crossing dusk | bell_key
 [wait 3]
 電車が去って、鈴の音だけが残った。\n彼女の足もとに、古い真鍮の鍵。\nかばんから、こぼれたのだ。
 @12 | kano date shock | face
 [fade]
 @15 | kano date evasive clasp left | ore surprised right
 かるたの決勝みたいな速さで、\n彼女はそれを拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
-@16 | kano date worried clasp | close
+@16 | kano date worried clasp | close pan-left
 kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。
-@17 | ore worried | close
+@17 | ore worried | close pan-right
 首を横にふる。\n口の形は、見ていた。\n「ごめんね」にも「まってね」にも見えた。
 @18 | kano date sad
 kano: そっか。じゃあ、いいの。\nあのね、あしたは一日、用事があるから。\n連絡、できないと思う。
-@19 | paper_bag | flashback
+@19 restaurant day | tote shopping | flashback
 昼の紙袋。暗がりの、もう一台。\nそして、鈴のついた鍵。\n疑わないと決めた日にかぎって、豊作だ。
-@20 | kano date tender left | ore sad right
+@20 crossing dusk | kano date tender left | ore sad right
 でも、きょうは楽しかった。それもほんとうだ。\nこのまま手をふれば、\n傷のない一日として、しまっておける。
-@21 | kano date tender wave | close
+@21 station_front dusk | kano date tender wave
 kano: じゃあ、ね。[俺]くん。
 @22 | kano date away | wide
 [wait 0.5]

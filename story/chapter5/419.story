@@ -2,7 +2,7 @@
 
 @1 ore_room night dark | ore neutral phone
 [wait 0.5] [music off fade] [thread gal] [phone-open]
-@2 | phone
+@2 | phone magenta
 [tap]
 @3 | ore closed phone | close
 ore>gal とにかく、続きはあした。おやすみ [wait 0.3]
@@ -10,7 +10,7 @@ ore>gal とにかく、続きはあした。おやすみ [wait 0.3]
 [read gal]
 @5 | ore doubt phone | close
 ore>gal ところで、さっきから既読が速すぎない？ [wait 0.3]
-@6 | phone | close
+@6 | phone magenta | close
 [read gal]
 @7 | ore shock | close tilt
 ？？？: 下にいるからだし！\nずっと画面見てたの！　寒い！ [phone-close]
@@ -24,42 +24,42 @@ ore: ……ほんとにいる。\n何してるんだよ、そんな部屋着で�
 gal: 通りかかった。コンビニの帰り。
 @11 | gal home evasive left | ore doubt right
 ore: 手ぶらだけど。\nていうか、俺、住所教えたっけ？
-@12 | gal home fluster point | close
+@12 | gal home fluster point | close pan-left
 gal: く、靴に書いてあったし。\nこの坂の減り方してたし。
 @13 | ore wry
 ore: 番地まで出るのか、あの占い。
 @14 | gal home sad left | ore worried right
-ore: ……まあ、座ろう。\n自販機のココアでいい？
-@15 | pan-right
+ore: ……まあ、あったまろう。\n自販機のココアでいい？
+@15 | hot_can cocoa
 [fade]
-@16 | gal home sad drink | close
+@16 | gal home sad clasp | close pan-left
 [tap]
 gal: ほんとはね、止めに来たの。\nあしたは家で寝てなって。\n言うこと、十個くらい考えてきた。
-@17 | gal home sad drink left | ore neutral drink right
+@17 | gal home sad clasp left | ore neutral right
 ore: 聞くよ。ひとつめから、どうぞ。
-@18 | gal home worried | close
+@18 | gal home worried | close pan-left
 gal: ……それが、歩いてるうちに全部落とした。\nきょう、変なもの見ちゃってさ。\n見たのか、見たかったのか、わかんないけど。
-@19 | ore doubt | close
+@19 | ore doubt | close pan-right
 ore: 変なものって？
-@20 | gal home serious
+@20 | gal home serious right | ore away far-left
 gal: 言わない。ウチの目、いま信用できないから。\n……ねえ。知らないほうがいいことって、\nあると思わない？
-@21 | ore closed drink
+@21 | ore closed | close pan-right
 ore: 思うよ。知らせないほうがいいことも。\n八か月、試してみた。\n毎日ちょっとずつ、隣が遠くなるんだ。
-@22 | gal home angry fists | close
+@22 | gal home angry fists | close pan-left
 gal: ……なんで、こういうときだけ\nまっすぐ歩くかなあ。\nかかと、外しか減ってないくせに！
 @23 | gal home pout fists left | ore shock right | tilt | focus
 ore: 痛っ！\nなんで殴った、いま！ [effect SE_DON2]
 @24 | gal home wry hip
 gal: 気合。……十時に駅ね。\nあんたが何て言おうと、ついてくから。\n最後まで、ウチが連れてく。
-@25 | gal home neutral left | ore tender right
+@25 | gal home shy left | ore tender right
 ore: ……ありがとう。\n正直、ひざが言うことを聞くか、\n自信がなかったんだ。
 @26 | gal home away | wide
 [ギャル]は空き缶を捨てて、歩きだした。\nサンダルの音が、五歩で止まる。
 @27 | lace_strap
 うしろ手に握ったスマホから、\nミント色のひもが垂れていた。\n指に巻いては、ほどいている。
-@28 | ore worried | close
+@28 | ore worried | close pan-right
 ore: どうした？　忘れ物？ [music off fade]
-@29 | gal home sad | close
+@29 | gal home sad | close pan-left
 gal: あした、何を見ても。\nウチのことも、嫌いになっていいから。
 ore: え……。\nおい、それ、どういう――。
 [wait 0.5] [music 15 fade]

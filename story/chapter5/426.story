@@ -6,7 +6,7 @@
 腰をかがめて、通路へ出る。\nこういう歩き方ばかり、うまくなった。
 @4 cinema film | film
 スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nおまえは少し、ふり向け。
-@5 cinema film screen | ore away
+@5 cinema film screen | ore away back far-left
 重い扉を、肩で押す。\n売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
 @6 black
 [music off fade] [fade]
@@ -14,11 +14,11 @@
 [tap]
 @8 | clerk neutral distant
 売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを\n一粒ずつ見つめているだけだ。
-@9 | kano date away distant x=-170 | ore worried right
+@9 | kano date away distant x=-170 | ore away right
 いた。柱の陰で、こちらに背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
-@10 | second_phone
+@10 | second_phone talking
 革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。いつもの場所で」
-@11 | ore shock | face | shock
+@11 cinema film audience | kano date smile clasp left | ore shock right | cinema_seats
 俺は、彼女より先に席へ戻った。\n二分後、「ただいま」と座った彼女は、\n飲み物を持っていなかった。 [effect SE_GIWAKU2]
 [fade]
 -> 416

@@ -1,14 +1,14 @@
-@1 station_front dusk | kano date neutral left | ore wry right
+@1 crossing dusk | kano date neutral left | ore wry right
 [wait 0.5] [music off fade]
-@2 | kano date cold | close
+@2 station_front dusk | kano date cold | close
 kano: そうだよ。入学したときから、ずっと。
-@3 | ore wry scratch
+@3 crossing dusk | ore wry scratch
 ore: そっか。言われてみれば、\n前から鳴ってた気もしてきた。
-@4 | kano date sad clasp
+@4 station_front dusk | kano date sad clasp
 kano: ……してきたんだ。\nじゃあ、わたしのお財布は何色？
-@5 | ore evasive chin | close
+@5 crossing dusk | ore evasive chin | close pan-right
 ore: え。ええと、ミント……いや、\nミントに近い、茶色？
-@6 | kano date sigh
+@6 station_front dusk | kano date sigh
 kano: 白だよ。去年、いっしょに選んだの。
 @7 | kano date sad | close
 kano: [俺]くんって、わたしが言えば、\nなんでも「そうだった」にしてくれるね。\n楽だけど、ときどき透明になった気がする。

@@ -1,16 +1,16 @@
-@1 station_front dusk | paper_bag | flashback
+@1 restaurant day | tote shopping | flashback
 [wait 0.5] [music 13]
-@2 | kano date shock clasp | close
+@2 station_front dusk | kano date shock clasp | close
 kano: ……見えてたの？\nちゃんと、ひじで押したのに。
-@3 | kano date worried left | ore serious right
+@3 crossing dusk | kano date worried left | ore serious right
 ore: 押すところまで見えてた。\n紺色の、つやつやのやつ。
-@4 | kano date pout
+@4 station_front dusk | kano date pout
 kano: ……買い物は、しました。ついでに。\n女の子には、言いたくない買い物もあるの。
 @5 | kano date serious fists | close
 kano: でも、それだけだよ。\n映画のときは、ほんとに売店。\nのどが、からからだったから。
-@6 | kano date evasive point
+@6 | kano date evasive point right | ore away far-left
 kano: まっすぐ行って、ウーロン茶を買って、\n席でゆっくり飲んだもん。\nLサイズ。……ほんとだよ？
-@7 | ore think | close | think
+@7 crossing dusk | ore think | close pan-right | think
 サイズまで出てきた。\n彼女の話は、あやしいときほど\n細部がよくできている。
 @8 cinema film audience | kano date closed clasp left | ore worried right | cinema_seats | flashback
 暗がりを戻ってきた姿を、思い出す。\n「ただいま」と、両手でスカートを押さえて、\n彼女は座った。

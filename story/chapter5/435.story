@@ -1,10 +1,10 @@
-@1 station_front dusk | kano date serious left | ore worried right
+@1 crossing dusk | kano date serious left | ore worried right
 [wait 0.5] [music off fade]
 @2 | ore wry scratch
 ore: たしかに。スマホは俺が見てた。\n電話がなければ、電話はできない。
-@3 | kano date sigh clasp | close
+@3 station_front dusk | kano date sigh clasp | close
 kano: でしょう？\n……見てたんだよね。ずっと、席で。
-@4 | ore evasive | close
+@4 crossing dusk | ore evasive | close pan-right
 ore: も、もちろん。一歩も動かずに。\n柱の陰なんて、行ったこともない。
 @5 | kano date sad left | ore evasive right
 kano: 柱の話は、してないよ。\n……おたがい、映画をよく見てたね。\nおやすみなさい。

@@ -23,7 +23,7 @@ kano: あれ、定期どこだろう。\n降りるとき、いるのに。\nち�
 [wait 0.3]
 @9 | kano date smile peace
 kano: あった！\nあ、電車、来ちゃった。
-@10 | kano date laugh wave | close
+@10 | kano date laugh wave
 kano: おやすみ、[俺]くん。\n一か月後、びっくりしないでね！
 @11 | kano date away distant
 [effect SE_DASH0]
@@ -47,7 +47,7 @@ ore: ええと、「祝・100」……？\nその先は、金のシールの下�
 @19 hearts | ore closed clasp
 だが、待つと約束した男は、めくらない。\nゼロがひとつ、あるかないかの話だ。\nゼロは、ないのと同じだし。まあ、いいか。
 @20 platform night | pocket
-[{item}]を手に入れました [get ITEM_KOBAKO]
+[{item}]を手に入れました。 [get ITEM_KOBAKO]
 @21 platform night train | ore smile away | wide | dream
 [tap]
 [wait 0.2] [effect SE_TRAIN1]

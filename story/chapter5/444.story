@@ -4,12 +4,12 @@
 [fade]
 @2 cinema lit screen | eyelids
 まぶしい。\n誰かが、事件の途中で電気をつけたらしい。
-@3 cinema lit audience | ore surprised right | cinema_seats
+@3 cinema lit audience deserted | ore surprised right | cinema_seats
 スクリーンは、ただの白い布に戻っていた。\n客は俺ひとり。\n犯人は、わからずじまいだ。 [music 14 fade]
 いや、犯人は最初からわかっていた。\nわからないのは、探偵がふり向いたかどうかだ。
 @4 | cinema_seats
 隣の席は、たたまれていた。\n見ててと言われたスマホも、ない。\n見張りとして、完敗である。
-@5 | ore think | close
+@5 | cardigan
 ひざが、妙にあたたかい。\n[カノジョ]のカーディガンが、\nきちんと角をそろえて、かけてあった。
 @6 | ore sad right | cinema_seats
 一度は、戻ってきたのだ。\n戻ってきて、寝顔を見て、これをかけて、\nそれから、起こさずに出ていった。
@@ -35,11 +35,11 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 あした。土曜日。\nこちらから聞く前に、先にふさがれた。 [phone-close]
 @17 | ore closed | close
 目を閉じたのは、俺だ。\n信じた結果、置いていかれたのだから、\nせめて寝起きくらいは、よくありたい。
-@18 | ore neutral clasp
+@18 | ore sad clasp | cinema_seats
 カーディガンをたたむ。\n袖を合わせて、半分に折って。\n彼女がやると、もっと四角くなるのだが。
-@19 | ore tender | close
+@19 | ore think | close
 いつもの柔軟剤にまじって、\n知らない匂いがした。\n油のような、新しいかばんのような。
-@20 | ore doubt chin
+@20 | cardigan slip
 かさ、と音がした。\nポケットから、細長い紙がすべり出る。\n探したんじゃない。落ちてきたのだ。
 @21 | dim | item_statement | focus
 [effect SE_GIWAKU2] [music 11 fade]
@@ -50,11 +50,11 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 [{item}]を手に入れました。 [get ITEM_MEISAI]
 @24 | ore think chin | think
 俺の誕生日は、五月だ。\nそれに俺は、どちらかといえば、\n紳士ではない。
-@25 mall day | floor_guide | flashback
+@25 mall day | floor_guide pointed | flashback
 [tap]
-@26 restaurant day | paper_bag | flashback
+@26 restaurant day | tote shopping | flashback
 [tap]
-@27 cinema lit audience | ore sad | close
+@27 cinema lit audience deserted | ore sad | close
 四階。二十分。紺色の袋。\n見ないようにしてきたものが、\n勝手に一列に並んでしまった。
 @28 | ore sad right | cinema_seats | think
 わざと落としてるの、と彼女は言った。\nあれは、映画の話だったはずだ。\n……この紙は、いくつめなんだろう。

@@ -107,5 +107,26 @@ TEST_F(SoundTest, APauseKeepsPositionsAndDropsEveryRequest) {
     EXPECT_EQ(audio.played()[4].startMs, 500);
 }
 
+// A run is heard by echoing every request to a mixer, whose sounds have their true lengths.
+TEST_F(SoundTest, AnEchoHearsEveryRequestAndSaysWhenASoundEnds) {
+    platform::RecordingAudioOut echo{[this] { return now / 2; }}; // Its sounds last twice as long.
+    audio.echoTo(&echo);
+    music.setMainSound(5);
+    effects.playSound(SeRegister::SE_CAT);
+    effects.playSound(SeRegister::SE_KISS);
+    effects.stopSound(SeRegister::SE_KISS);
+    registry.volOffBGM();
+    EXPECT_THAT(echo.sounding(), ElementsAre("Main5Sound", "CatSound"));
+    EXPECT_EQ(echo.gainOf("Main5Sound"), 0);
+
+    wait(1.5 * audio.kLengthMs);
+    EXPECT_THAT(audio.sounding(), ElementsAre("Main5Sound", "CatSound"));
+    wait(audio.kLengthMs);
+    EXPECT_THAT(audio.sounding(), ElementsAre("Main5Sound"));
+    music.setMainSound(0);
+    EXPECT_THAT(echo.sounding(), IsEmpty());
+    audio.echoTo(nullptr);
+}
+
 } // namespace
 } // namespace sound

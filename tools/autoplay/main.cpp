@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "SoundRecorder.h"
 #include "app/Scene.h"
 #include "platform/files/disk/DiskFileSystem.h"
 #include "platform/host/HeadlessHost.h"
@@ -17,7 +18,7 @@ using autoplay::Player;
 
 constexpr const char* kUsage =
     "usage: autoplay SAVE_DIR [SECTION=BRANCH ...] [--seed N] [--replay ENDING] [--monkey FRAMES] "
-    "[--screen WxH] [--shots DIR]\n";
+    "[--screen WxH] [--shots DIR] [--record FILE.wav]\n";
 
 struct Options {
     fs::path saves;
@@ -27,6 +28,7 @@ struct Options {
     int monkeyFrames = 0;
     platform::DeviceFacts device;
     fs::path shots;
+    fs::path recording;
 };
 
 std::pair<int, int> numberPair(const std::string& word, char separator) {
@@ -54,6 +56,8 @@ Options readOptions(const std::vector<std::string>& words) {
             }
         } else if (words[i] == "--shots") {
             options.shots = words.at(++i);
+        } else if (words[i] == "--record") {
+            options.recording = words.at(++i);
         } else {
             options.branches.push_back(numberPair(words[i], '='));
         }
@@ -85,10 +89,11 @@ private:
     std::map<std::string, int> shots_;
 };
 
-void runMonkey(platform::HeadlessHost& host, Player& player, const Options& options) {
+void runMonkey(platform::HeadlessHost& host, Player& player, const Options& options,
+               const std::function<void()>& step) {
     autoplay::Monkey monkey(host, options.seed);
     for (int frame = 0; frame < options.monkeyFrames; ++frame) {
-        host.step();
+        step();
         player.watch();
         if (frame % player.pace == 0 && !player.view().empty()) player.onLook();
         monkey.play();
@@ -133,13 +138,20 @@ int play(const Options& options) {
         player.onLook = [&] { album->shoot(player.view()); };
     }
 
-    runMonkey(host, player, options);
-    while (!player.ending() && !player.stuck()) {
+    std::optional<autoplay::SoundRecorder> recorder;
+    if (!options.recording.empty()) recorder.emplace(host, main, options.recording);
+    const auto step = [&] {
         host.step();
+        if (recorder) recorder->catchUp();
+    };
+
+    runMonkey(host, player, options, step);
+    while (!player.ending() && !player.stuck()) {
+        step();
         player.play();
     }
     if (album) {
-        host.step(kEndingCardFrames);
+        for (int frame = 0; frame < kEndingCardFrames; ++frame) step();
         album->shoot(player.ending() ? player.view() : "stuck");
     }
     if (player.ending()) {

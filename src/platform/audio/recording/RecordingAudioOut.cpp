@@ -23,25 +23,47 @@ std::optional<double> RecordingAudioOut::gainOf(const std::string& sound) const 
     return std::nullopt;
 }
 
+void RecordingAudioOut::echoTo(AudioOut* echo) {
+    if (echo_) echo_->stopAll();
+    echo_ = echo;
+    echoes_.clear();
+}
+
 AudioOut::Channel RecordingAudioOut::play(const Playback& playback, std::function<void()> onComplete) {
     played_.push_back(playback);
     const auto channel = static_cast<Channel>(played_.size());
     voices_[channel] = {playback, nowMs_(), std::move(onComplete)};
+    // The echo's sounds have their true lengths, so then they end when it says.
+    if (echo_) echoes_[channel] = echo_->play(playback, [this, channel] { echoes_.erase(channel); });
     return channel;
+}
+
+void RecordingAudioOut::stop(Channel channel) {
+    voices_.erase(channel);
+    if (const auto echo = echoes_.extract(channel)) echo_->stop(echo.mapped());
+}
+
+void RecordingAudioOut::stopAll() {
+    voices_.clear();
+    echoes_.clear();
+    if (echo_) echo_->stopAll();
 }
 
 void RecordingAudioOut::setGain(Channel channel, double gain) {
     if (voices_.contains(channel)) voices_[channel].playback.gain = gain;
+    if (echoes_.contains(channel)) echo_->setGain(echoes_[channel], gain);
 }
 
 double RecordingAudioOut::positionMs(Channel channel) {
+    if (echoes_.contains(channel)) return echo_->positionMs(echoes_[channel]);
     return voices_.contains(channel) ? positionOf(voices_[channel]).value_or(kLengthMs) : 0;
 }
 
 void RecordingAudioOut::poll() {
+    if (echo_) echo_->poll();
     std::vector<Channel> ended;
     for (const auto& [channel, voice] : voices_) {
-        if (!positionOf(voice)) ended.push_back(channel);
+        if (echo_ ? !echoes_.contains(channel) : !positionOf(voice)) ended.push_back(channel);
     }
     for (const Channel channel : ended) {
         const auto voice = voices_.extract(channel);

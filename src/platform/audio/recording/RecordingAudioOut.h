@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Plays nothing and remembers everything. Sounds run on the clock that it is given, and all have one length.
+// Plays nothing and remembers everything. Sounds run on the clock that it is given, and all have one length,
+// unless it echoes them to a mixer: then they last as long as they truly do.
 class RecordingAudioOut final : public AudioOut {
 public:
     static constexpr double kLengthMs = 2000;
@@ -22,10 +23,12 @@ public:
     std::vector<std::string> sounding() const;
     // The present gain of a running sound.
     std::optional<double> gainOf(const std::string& sound) const;
+    // Passes every request on to `echo` as well, which then sounds as a device would. Null ends that.
+    void echoTo(AudioOut* echo);
 
     Channel play(const Playback& playback, std::function<void()> onComplete) override;
-    void stop(Channel channel) override { voices_.erase(channel); }
-    void stopAll() override { voices_.clear(); }
+    void stop(Channel channel) override;
+    void stopAll() override;
     void setGain(Channel channel, double gain) override;
     double positionMs(Channel channel) override;
     void poll() override;
@@ -43,6 +46,8 @@ private:
     std::function<double()> nowMs_;
     std::vector<Playback> played_;
     std::map<Channel, Voice> voices_;
+    AudioOut* echo_ = nullptr;
+    std::map<Channel, Channel> echoes_; // Each channel's counterpart on the echo.
 };
 
 } // namespace platform

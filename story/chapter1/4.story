@@ -4,7 +4,7 @@
 図書館のいつもの席に、彼女はいなかった。\n一階から四階まで、二周した。\nいたのは、寝ている学生だけだ。
 @3 downtown dusk | ore sad walk | wide
 ポーチを持ったまま、一時間さまよった。\n気づけば駅の裏手の、知らない路地。\nその奥に、見慣れたミント色が―― [music off fade]
-@5 back_street dusk | kano smile clasp x=-90 | otoko shadow x=110 | wide pan-left
+@5 back_street dusk | kano smile clasp x=-90 | otoko shadow x=100 scale=1.2 y=-90 | wide pan-left
 いた。[カノジョ]だ。\n隣に、やたらと背の高い影がいる。\n影は身をかがめ、彼女の耳に何か言った。
 @6 | ore shock | close tilt | shock
 ore: ……っ！\nリ、リツ、背が伸びたなあ……！ [shake 2 0.3]

@@ -17,7 +17,7 @@ kano: わたしね、途中で道、わかってたの。\n八千歩くらいの
 kano: ねえ。もし、いまもわたしに\n秘密があるって言ったら、\n[俺]くんは、どうする？
 @10 | ore evasive | close
 ore: ひ、秘密って……。\nたとえばの話、だよな？
-@11 ore_room night | gift_sneakers | flashback
+@11 ore_room night | empty_shoebox | flashback
 背の高い影が、浮かぶはずだった。\nなのに浮かんだのは、俺の部屋の、靴の箱だ。\n持ちあげると、やけに軽い、あの箱。
 @13 park night | kano worried | close
 [question 2]

@@ -15,7 +15,7 @@ kano: あと、いちばん太い針と、糸も。\n大人の男の人の体重
 @8 | ore shock cover | close tilt | horror
 りんごではなかった。\n捨てられる心配なら、二日間してきた。\n剥がれる心配は、していなかった。
 @9 | kano laugh clasp | close
-kano: はい、六十一キロです。\n本人は、まだ何も知らないんですけど。
+kano: あ、体重ですか？　六十一キロです。\n本人は、まだ何も知らないんですけど。
 @10 | ore shock | face | think
 俺は六十一キロだ。\n彼女が包みを待つ、いまなら逃げられる。\nだが残れば、せめて日取りはわかる。
 @11 | kano away | wide | horror

@@ -19,7 +19,7 @@ ore: 送り出しちゃった！\nコツまで持たせて！
 @10 | kano wink peace distant | pan-left
 kano: 髪型、変じゃないよねー？\nいってきまーす！
 @11 gloom | ore wry peace
-両手で大きな丸を作ってしまった。\n二十一社目も、俺の負けだった。
+とっさに、ピースで太鼓判を押していた。\n二十一社目も、俺の負けだった。
 @12 back_street dusk | ore away | wide
 [music off fade] [fade]
 -> 133

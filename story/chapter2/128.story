@@ -25,7 +25,7 @@ ore: キーボードじゃないですかね。\n彼女、筆圧が強いので�
 寒天はいい。向こうが透けて見える。\n隠しごとをしない食べ物だ。\n三口目で、俺はほとんど悟りかけた。
 @13 sweets_shop dusk | ore shock | close tilt | shock
 店員: 四名でご予約の、[カノジョ]さま。\n無料のお客さまの、お隣へどうぞ。 [music off] [shake 3 0.4]
-@14 | kano shadow back x=130 | ritsu shadow back x=260 | ore shock cover x=-130
+@14 | buchou shadow back x=20 scale=0.9 | mame shadow back x=280 scale=0.9 | kano shadow back x=110 | ritsu shadow back x=200 | ore shock cover x=-170 | wide
 [tap]
-障子一枚の向こうに、影が四つ座った。\n俺は寒天をくわえたまま、\n壁の一部になった。
+障子一枚の向こうに、影が四つ並んだ。\n俺は寒天をくわえたまま、\n壁の一部になった。
 -> 129

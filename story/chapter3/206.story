@@ -1,6 +1,6 @@
 @1 izakaya night | ore sad phone | dim
 [wait 0.5] [music 3] [call-from kano] [phone-open]
-「土曜、誰といたの」が、\nもう喉のところまで来ている。\n病人に聞かせる言葉じゃない。
+「土曜、誰といたの」が、\nもう、のどまで来ている。\n病人に聞かせる言葉じゃない。
 @2 | ore closed phone | close
 [hang-up kano] [phone-close]
 @3 | pocket
@@ -10,7 +10,7 @@ ore: ゴンダ。この店でいちばん、\nものを考えなくなる酒は�
 @5 | gonda serious point left | ore neutral right | izakaya_table
 ゴンダ: 心神喪失をねらう気か。\n自分で飲んだ場合は減刑されんぞ。\n……芋のロックだ。
 @6 | ore closed drink | close
-ひと息にあけた。喉が焼けて、\n冷えきった右の靴下のことだけは、\nたしかに忘れた。
+ひと息にあけた。のどが焼けて、\n冷えきった右の靴下のことだけは、\nたしかに忘れた。
 @7 | ore cry drink | izakaya_table | tilt
 ore: ……まだ考えてる。\nおかわり。こんどは、濃いめで。
 @8 | mame worried drink left | ore sigh right | izakaya_table

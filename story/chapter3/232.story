@@ -11,7 +11,7 @@ ore: ゴンダ。この店でいちばん、\nものを考えなくなる酒は�
 @5 | gonda serious point left | ore neutral right | izakaya_table
 ゴンダ: 心神喪失をねらう気か。\n自分で飲んだ場合は減刑されんぞ。\n……芋のロックだ。
 @6 | ore closed drink | close
-ひと息にあけた。喉が焼けて、\n冷えきった右の靴下のことだけは、\nたしかに忘れた。
+ひと息にあけた。のどが焼けて、\n冷えきった右の靴下のことだけは、\nたしかに忘れた。
 @7 | ore cry drink | izakaya_table | tilt
 ore: ……まだ考えてる。\nおかわり。こんどは、濃いめで。
 @8 | mame worried drink left | ore sigh right | izakaya_table

@@ -32,7 +32,7 @@ gal: よし消えた！\n……あ、ごめん。火の粉はたいたら、\n�
 ore: おはよう。けさは早いな。\n……この、黒い靴底みたいなのは？
 @14 ore_room morning | gal pout hip home
 gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、もっとうまく作るし。
-@15 workshop day | gal serious work fists | flashback
+@15 workshop day | gal serious work fists | close | flashback
 [ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社目で、受かったのだ。
 @16 ore_room morning | blade
 兄貴とは、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。

@@ -51,7 +51,7 @@ gal: 正直でよろしい！　全部食え！
 言いたいことを言っても、\n世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
 @23 genkan morning his | gift_sneakers
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
-@24 genkan morning his | new_shoes single
+@24 genkan morning his | empty_shoebox | new_shoes single
 その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、油を入れている。
 [fade]
 @25 genkan morning his

@@ -20,7 +20,7 @@ kano: 痛っ……はなして！
 ore: その手を、はなせえっ！ [wait 2] [effect SE_DASH1]
 [effect SE_DON1] [fade]
 @22 flying_catch
-予言どおり、三歩目で靴底が飛んだ。\n四歩目からは、俺が飛んだ。\n気づくと、[カノジョ]を抱えていた。 [effect SE_HOLD] [music off fade]
+[ギャル]の予言どおり、三歩目で\n靴底が飛んだ。四歩目からは、俺が飛んだ。\n気づくと、[カノジョ]を抱えていた。 [effect SE_HOLD] [music off fade]
 @23 back_street night | kano surprised date | face
 kano: [俺]、くん……？
 @24 back_street night | kano surprised left back date | ore angry fists right

@@ -28,7 +28,7 @@ ore: ……三十回？\nなんだっけ。誰かが言ってたような。
 @11 black
 [tap]
 @12 bar night | dim | ore doubt shadow party
-店の中は、真っ暗だった。\nそれなのに、二十人ぶんくらいの\n息を止めている気配がする。
+店の中は、明かりが落ちていた。\n棚の瓶だけが、ぼんやり光っている。\nなのに、二十人ぶんくらいの\n息を止めている気配がする。
 @13 black | ore worried party | close
 ore: あのー……。\n散歩同好会で、予約した者ですが。
 @15 black | kano smile party | close

@@ -17,7 +17,7 @@ ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
 @8 bar night | kano closed crossed
 kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、許します。\n三つ数えるあいだ、目をつぶってるね。
 @9 bar night | ore tender wave
-ore: だそうです。\n……元気で。いい職人になれよ。
+ore: だそうです。\n……元気で。きっと、いい職人になるよ。
 @10 bar night | gal smirk | close
 gal: ん。……あ、[俺]、\nほっぺに、なんかついてる。
 @11 bar night | kano closed cover | close

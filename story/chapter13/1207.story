@@ -6,7 +6,7 @@
 [fade]
 @3 street day | petals blossom
 結局、[ギャル]は一日遅れで発った。\nはがきは条約どおり、週に一枚。\nお正月は大雪で、帰りそこねた。
-@4 workshop day | gal cry work fists | flashback
+@4 workshop day | gal cry work fists | close | flashback
 gal: 『親方がこわい。牛がでかい。\n指、絆創膏だらけ。\n[カノジョ]のこと笑って、ごめん』
 @5 workshop day | gal grin work peace | close | flashback
 gal: 『初めて一足、最後までできた。\n桜のころ、持って帰る。\n首と足、洗って待ってな』

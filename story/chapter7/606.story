@@ -89,7 +89,7 @@ ore: ……もう一回、やってみる？\n何回でも、待つよ。
 @43 back_street night | kano cry cover date | close
 kano: 好きじゃ、ない。好きじゃない。\n好きじゃ……ほ、……
 @44 back_street night | kano cry cover left date | ore sad right | wide
-三回やって、三回ともだめだった。\nウソが、こんなにへたな人を、\n俺は百日も、ひとりでウソつきにした。 [music off fade]
+三回やって、三回ともだめだった。\nウソが、こんなにへたな人に、\n俺は百日も、ひとりでウソをつかせた。 [music off fade]
 @45 back_street night | ore wry | close
 ore: もう、いいよ。\n……あ、いまのは、いつものじゃなくて。
 @46 back_street night | kano closed date | close

@@ -1,5 +1,5 @@
 # A wrong item for Tuesday: she pities him.
 
-@1 back_street night | kano wry scratch date | close
+@1 back_street night | kano sad clasp date | close
 [wait 0.5]
 -> 620

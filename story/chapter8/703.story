@@ -37,7 +37,7 @@ ore: あの靴がなくても、俺はいつか、\nべつのウソで、あの�
 gal: ……ウチ、予備の靴じゃない？\n「あなたでなくても」って、\nあとから言わない？
 @18 bar_front night | gal pout left | ore smile right
 ore: 言わない。君でなきゃ、だめだ。\nだいたい、予備にしては派手すぎる。
-gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、呼べる。ウケる。
+gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、何回でも呼べる。ウケる。
 @19 bar_front night | gal moved cover | close
 ちっともウケていない顔で、\n[ギャル]は三回、はなをすすった。
 @20 bar_front night | ore tender wave

@@ -32,7 +32,7 @@ gal: よし消えた！\n……あ、ごめん。火の粉はたいたら、\n�
 ore: おはよう。けさは早いな。\n……この、黒い靴底みたいなのは？
 @14 ore_room morning | gal pout hip home
 gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、もっとうまく作るし。
-@15 workshop day | gal serious work fists | flashback
+@15 workshop day | gal serious work fists | close | flashback
 [ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社目で、受かったのだ。
 @16 ore_room morning | blade
 兄貴とは、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
@@ -51,7 +51,7 @@ gal: 正直でよろしい！　全部食え！
 言いたいことを言っても、\n世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
 @23 genkan morning his | gift_sneakers
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
-@24 genkan morning his | new_shoes single
+@24 genkan morning his | empty_shoebox | new_shoes single
 その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、油を入れている。
 [fade]
 @25 genkan morning his

@@ -17,9 +17,9 @@ kano: はい。観察日記、七日目。\n被験者は、路地まで来て、
 @7 kano_room night drawn | gal pout crossed home
 gal: くっそー。ウチ、水曜で脱落に\n賭けてたのに。テープ巻いてやったの、\n完全に敵に塩じゃん。
 @8 kano_room night drawn | kano smirk chin home | close
-kano: わたしは「ぜんぶ見たうえで謝る」。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信から、計算どおり。
+kano: わたしは「ぜんぶ見たうえで謝る」。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信の朝から、予想どおり。
 @9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
-gal: 兄貴にも、出演料払わなきゃ。\nあと、みぞれの話。あれ本人から\n聞かされたとき、顔ヤバかったわー。
+gal: これ、兄貴には見せらんないね。\nあと、みぞれの恩人がアイツって\nわかったときのウチの顔、ヤバかったっしょ。
 @10 kano_room night drawn | kano tender home | close
 kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。
 @11 kano_room night drawn | gal cold home | close
@@ -45,7 +45,7 @@ kano: 誰かが、選んでるんだよ。\nわたしたちのメッセージを
 @23 kano_room night drawn dark | gal cold home | face
 gal: じゃあ、ウチにあんな口きかせたのも、\nボロくんじゃなくて、そいつ？\nほかの答えも、あったのに？
 @24 kano_room night drawn dark | kano away left home | gal away right home
-kano: うん。「どうなるか見たかった」んだって。\nわたしたちと、おんなじだね。\n……いまも、すぐそこで読んでる。
+kano: うん。きっと、どうなるか見たかっただけ。\nわたしたちと、おんなじだね。\n……いまも、すぐそこで読んでる。
 gal: へえ。どっち向けばいい？\n……あ、いい。わかった。\n次にさわったら、そこね。
 [fade]
 @25 black

@@ -18,7 +18,7 @@ ore: ペンで、ごみ箱まで開ける？\nどんなやつ。見つけたら�
 @11 | kano dark | close pan-right
 kano: 探さなくていいよ。\nもし見つけても、ぜったい開かないで。\n……ね？　お願いします。 [music 11 fade]
 @12 | ore shock | close tilt pan-left
-敬語が出た。最終警告だ。\nそれはそれとして、\nペンは、開かない。
+敬語が出た。最終警告だ。\nそもそも、ペンというものは、\n開かない。
 @13 | kano worried chin | pan-right
 [カノジョ]は指を折って、つぶやいている。\n教室は見た。図書館も、学食も見た。\n残っているのは――
 @14 club_room dusk | sensei closed crossed back | flashback

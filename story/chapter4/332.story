@@ -35,10 +35,10 @@ ore: 領収書……旅館の。\n「八月」「一泊」「二名」……「�
 @17 burst | ore surprised point
 ore: ……下見だ！\n俺と行く旅行の！ [music 17 fade]
 @18 platform night train | ore moved clasp
-俺の役を、いとこに頼んだのだ。\n枕の高さまで確かめて、気持ちは日帰り。\nどこまで行き届いた人なんだろう。 [effect SE_TRAIN3]
+いとこの沓沢さんに、俺の役を頼んだのだ。\n枕の高さまで確かめて、気持ちは日帰り。\nどこまで行き届いた人なんだろう。 [effect SE_TRAIN3]
 @20 platform night | ore surprised wave | petals paper
 回送電車の風が、最後の一枚をさらった。\n待ってくれ。それは「二名」の「二」だ。\n俺たちの、だいじな「二」だ。
 @21 | ore laugh run | dream | petals paper
-ホームの端でつかまえて、ポケットへ。\n誘われたら、うんと驚いてみせよう。\n二か月たつが、誘われない。まあ、いいか。 [effect SE_DASH1]
+ホームの端でつかまえて、ポケットへ。\n誘われたら、うんと驚いてみせよう。\n下見から二か月、まだ誘われない。\nまあ、いいか。 [effect SE_DASH1]
 [{item}]を手に入れました。 [get ITEM_GOMI]
 [effect SE_TRAIN2]

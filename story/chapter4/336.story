@@ -1,7 +1,7 @@
 @1 bar night | ore closed | bar_counter layered
 [wait 0.5] [music 14]
 @2 | ore tender | close pan-right
-ore: 話すと、息ができるんだ。\n今週ずっと、水の中みたいだったのに。\n君の前でだけ、顔が水から出る。
+ore: 話すと、息ができるんだ。\n今週ずっと、水の中みたいだったのに。\nここでだけ、顔が水から出る。
 @3 | gal shy | face
 gal: ……そういうの、ずるいし [small]
 @4 | gal shy left | ore surprised right | bar_counter layered

@@ -14,8 +14,8 @@
 [tap]
 @8 | clerk neutral distant
 売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを\n一粒ずつ見つめているだけだ。
-@9 | kano date away distant x=-170 | ore away right
-いた。柱の陰で、こちらに背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
+@9 | kano date away distant x=170 | ore away left
+いた。目玉のポスターの横で、背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
 @10 | second_phone talking
 革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。いつもの場所で」
 @11 cinema film audience | kano date smile clasp left | ore shock right | cinema_seats

@@ -17,7 +17,7 @@ gal: …………それ、本気？
 @9 | ore fluster wave
 ore: え。いや、冗談……。\nここ、はたかれる予定だったんだけど。 [music 17]
 @10 | gal date cold crossed
-gal: だよね。\nウチ、下駄箱の予備じゃないから。\nいつものが濡れた日だけ、出すやつ。
+gal: だよね。\nウチ、予備の靴じゃないから。\nいつものが濡れた日だけ、出すやつ。
 @11 | gal date sad | close
 gal: あなたでなくても、ってやつはさ、\nもう一生ぶん、聞いたの。
 @12 | gal date serious point

@@ -10,9 +10,9 @@ gal: ……二時半。\n来るよ。
 [wait 0.7]
 @6 | second_phone
 [wait 0.7]
-@7 | kano date smile call | peek
+@7 | kano date smile clasp | peek
 [tap]
-よそゆきの服。きのうの靴。胸には布の包み。\nいつものスマホではない、革のケースの電話に\n「いま出ます」。元気な病人もいたものだ。
+よそゆきの服。きのうの靴。胸には布の包み。\nいつものではない、革のケースの電話に\n「いま出ます」とだけ言って、しまう。\n元気な病人もいたものだ。
 @8 | gal date worried left | ore sad right | close
 [question 4]
 * 病院かも\nしれない [gal -2] -> 522

@@ -13,7 +13,7 @@ gal: は？　取り消して。\n退屈な男は、みぞれの日に\n靴下�
 @7 | gal date pout left | ore tender right
 ore: 取り消すよ。\n……見てきたみたいに怒るんだな。
 @8 | gal date shy crossed
-gal: 話が、うまかったの。\nあの背中は、退屈じゃなかったよ。\n……たぶんね！
+gal: 木曜に、その話、聞いたからだし。\n靴下で帰ってく背中が、\n退屈なわけないじゃん。……たぶんね！
 @9 | gal date away left | ore doubt right | wide
 [gauge gal]
 -> 530

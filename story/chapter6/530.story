@@ -1,7 +1,7 @@
 @1 street day | crowd | wide
 [wait 0.5] [music 20]
 @2 | gal date surprised left | ore shock right
-gal: あ……。\nいない。バスで、隠れたすきに。
+gal: あ……。\nいない。バスが横切ったすきに。
 @3 | ore fluster run | wide
 ore: ウソだろ、ここまで来て。\n右か、左か。どっちにも、白い服がいない。
 @6 | gal date sad | wide

@@ -30,7 +30,7 @@ kano: [俺]くんには、もうすぐ言います。\nこれ以上、あの顔�
 @16 | gal date worried left | ore angry fists right | cafe_table
 ore: 手、握ってる。\nあいつ、いま、手を。
 @17 | gal date angry | close
-gal: 座って。見てるだけかもしんないでしょ。\n……あのバカ兄、まぎらわしいっての。
+gal: 座って。見てるだけかもしんないでしょ。\n……ったく、あのバカ兄……。
 @18 | ore doubt | close
 ore: バカに？
 @19 | gal date fluster wave | cafe_table

@@ -1,5 +1,7 @@
 #include "Play.h"
 #include "dialogs/DayStartPop.h"
+#include "dialogs/EndingPop.h"
+#include "dialogs/HappyEndPop.h"
 #include "dialogs/SelectPop.h"
 #include "platform/display/TextField.h"
 
@@ -74,6 +76,23 @@ TEST_F(Stepping, NothingAdvancesPastTheCardOfAChapterEnd) {
     scene().toNext();
     EXPECT_EQ(main().chapterNo, 2);
     EXPECT_THAT(history(), ElementsAre(13, 100));
+}
+
+TEST_F(Stepping, NothingAdvancesPastTheCardOfAnEndingOrABadEnd) {
+    for (const auto& [sectionNo, card] : {std::pair{21, "HappyEndPop"}, {900, "EndingPop"}}) {
+        startAt(sectionNo);
+        playTo(card);
+        // Each card is built on first use, so only the one on show exists.
+        const dialogs::PopUp& shown =
+            scene().happyEnd_pop ? static_cast<dialogs::PopUp&>(*scene().happyEnd_pop) : *scene().ending_pop;
+        ASSERT_TRUE(stepUntil([&] { return shown.isOpened(); }));
+        drum(*this, {kCorner, kWindowEdge});
+        scene().toNext();
+        step();
+        EXPECT_TRUE(shown.isOpened()) << card << " opened again";
+        EXPECT_EQ(main().sectionNo, sectionNo) << card;
+        EXPECT_THAT(history(), ElementsAre(sectionNo)) << card;
+    }
 }
 
 TEST_F(Stepping, NoPressGetsPastAQuestionEvenWhileItCloses) {

@@ -146,6 +146,8 @@ TEST_F(Stepping, AStillUnlocksOnlyWhenItsPageIsPlayed) {
         const auto page = std::ranges::find_if(script->pages, &engine::Page::still);
         if (page == script->pages.end() || page - script->pages.begin() < 3) continue;
         startAt(script->sectionNo);
+        // The backlog and the maps build sections only to read them.
+        ASSERT_TRUE(engine::Section::create(script->sectionNo, main()));
         playUntil([&] { return &scene().section->page() == &page[-1]; });
         EXPECT_THAT(main().stillClearFlg, testing::Each(0));
         playUntil([&] { return &scene().section->page() == &*page; });

@@ -4,6 +4,7 @@
 #include "engine/EndPro.h"
 #include "platform/net/Url.h"
 #include "screen/map/Map2Pop.h"
+#include "services/Phone.h"
 
 namespace {
 
@@ -40,31 +41,41 @@ TEST_F(EndCards, AReplayedEndingHasNoTitleButton) {
 }
 
 TEST_F(EndCards, ABadEndPausesItsAdUnderTheMapAndAllThroughARetry) {
-    main().tutoFlg = 2;
-    auto& scene = restAt(21);
-    scene.openHappyEndPop(1);
-    auto& card = *scene.happyEnd_pop;
-    const auto adRuns = [&] { return main().ad_450_375.started(); };
-    EXPECT_EQ(framesUntil(adRuns), 42 + 147);
-    EXPECT_EQ(framesUntil([&] { return card.child("_in.retry_btn").shown(); }), 320 - 149);
-    step(10);
-    touch(card, "_in.tw_btn");
-    const std::string shared = "ハッピーエンド？\n02. " + EndPro::getBadEndTitle(1);
-    EXPECT_THAT(host().browser.opened().back(), HasSubstr(platform::percentEncode(shared)));
+    // The layout that frames its ad plays twelve frames longer; both must learn that the card is complete.
+    const struct {
+        bool framed;
+        int adFrame;
+    } layouts[] = {{false, 149}, {true, 161}};
+    for (const auto& [framed, adFrame] : layouts) {
+        if (framed) host().http.answer("/ad/", support::adPage());
+        main().tutoFlg = 2;
+        auto& scene = restAt(21);
+        ASSERT_EQ(main().sinsaCheck(), framed);
+        scene.openHappyEndPop(1);
+        auto& card = *scene.happyEnd_pop;
+        const auto adRuns = [&] { return main().ad_450_375.started(); };
+        EXPECT_EQ(framesUntil(adRuns), 42 + adFrame - 2);
+        EXPECT_EQ(framesUntil([&] { return card.child("_in.retry_btn").shown(); }), 320 - 149);
+        step(10);
+        touch(card, "_in.tw_btn");
+        const std::string shared = "ハッピーエンド？\n02. " + EndPro::getBadEndTitle(1);
+        EXPECT_THAT(host().browser.opened().back(), HasSubstr(platform::percentEncode(shared)));
 
-    touch(card, "_in.map_btn");
-    step(20);
-    EXPECT_FALSE(adRuns());
-    scene.closeMapPop();
-    step(20);
-    EXPECT_TRUE(adRuns());
+        touch(card, "_in.map_btn");
+        step(20);
+        EXPECT_FALSE(adRuns());
+        scene.closeMapPop();
+        step(20);
+        EXPECT_TRUE(adRuns());
 
-    main().sequenceArray[0] = scene.section->getBadEndContinueSectionNo();
-    touch(card, "_in.retry_btn");
-    ASSERT_TRUE(scene.map2_pop->_isActive());
-    for (int frame = 0; frame < 20; ++frame) {
-        step();
-        ASSERT_FALSE(adRuns()) << frame;
+        main().sequenceArray[0] = scene.section->getBadEndContinueSectionNo();
+        touch(card, "_in.retry_btn");
+        ASSERT_TRUE(scene.map2_pop->_isActive());
+        for (int frame = 0; frame < 20; ++frame) {
+            step();
+            ASSERT_FALSE(adRuns()) << frame;
+        }
+        settle();
     }
 }
 

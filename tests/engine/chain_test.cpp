@@ -64,6 +64,18 @@ TEST_F(Chain, LeavingInsideItResumesAtTheSavePointBeforeIt) {
         EXPECT_THAT(history(), ElementsAre(4, 5));
         EXPECT_EQ(main().sectionNo, 5);
     }
+
+    // A jump back to the road before the chain is a save point of its own.
+    startAt(5);
+    choose({{5, 1}, {5, 0}, {14, 1}});
+    playTo(100);
+    scene().openMapPop();
+    scene().map_pop->idouSection(5);
+    playTo(15);
+    relaunch();
+    enter(app::Main::SCENE_GAME);
+    EXPECT_THAT(history(), ElementsAre(5));
+    EXPECT_EQ(main().sectionNo, 5);
 }
 
 TEST_F(Chain, AnItemQuestionBranchesOnWhatIsPresented) {

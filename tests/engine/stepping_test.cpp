@@ -1,5 +1,7 @@
 #include "Play.h"
 #include "dialogs/DayStartPop.h"
+#include "dialogs/EndingPop.h"
+#include "dialogs/HappyEndPop.h"
 #include "dialogs/SelectPop.h"
 #include "platform/display/TextField.h"
 
@@ -76,6 +78,23 @@ TEST_F(Stepping, NothingAdvancesPastTheCardOfAChapterEnd) {
     EXPECT_THAT(history(), ElementsAre(13, 100));
 }
 
+TEST_F(Stepping, NothingAdvancesPastTheCardOfAnEndingOrABadEnd) {
+    for (const auto& [sectionNo, card] : {std::pair{21, "HappyEndPop"}, {900, "EndingPop"}}) {
+        startAt(sectionNo);
+        playTo(card);
+        // Each card is built on first use, so only the one on show exists.
+        const dialogs::PopUp& shown =
+            scene().happyEnd_pop ? static_cast<dialogs::PopUp&>(*scene().happyEnd_pop) : *scene().ending_pop;
+        ASSERT_TRUE(stepUntil([&] { return shown.isOpened(); }));
+        drum(*this, {kCorner, kWindowEdge});
+        scene().toNext();
+        step();
+        EXPECT_TRUE(shown.isOpened()) << card << " opened again";
+        EXPECT_EQ(main().sectionNo, sectionNo) << card;
+        EXPECT_THAT(history(), ElementsAre(sectionNo)) << card;
+    }
+}
+
 TEST_F(Stepping, NoPressGetsPastAQuestionEvenWhileItCloses) {
     startAt(0);
     playTo("SelectPop");
@@ -127,6 +146,8 @@ TEST_F(Stepping, AStillUnlocksOnlyWhenItsPageIsPlayed) {
         const auto page = std::ranges::find_if(script->pages, &engine::Page::still);
         if (page == script->pages.end() || page - script->pages.begin() < 3) continue;
         startAt(script->sectionNo);
+        // The backlog and the maps build sections only to read them.
+        ASSERT_TRUE(engine::Section::create(script->sectionNo, main()));
         playUntil([&] { return &scene().section->page() == &page[-1]; });
         EXPECT_THAT(main().stillClearFlg, testing::Each(0));
         playUntil([&] { return &scene().section->page() == &*page; });

@@ -2,7 +2,7 @@
 [wait 0.5] [music 4]
 @3 | kano wry wave
 kano: え？　平気だよ、これくらい。\n朝も見せたでしょ。
-@4 | ore worried point
+@4 | plasters four
 ore: 朝は三枚だった。いまは四枚ある。\n小指のが、新しい。
 @5 | kano surprised cover | close
 彼女は、道のまんなかで立ち止まった。\n飼い犬に九九を言われたような顔だった。

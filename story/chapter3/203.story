@@ -2,7 +2,7 @@
 [wait 0.5] [music 1]
 @2 | ore think phone home | close
 聞きたいことなら、山ほどある。\nでも最初に浮かんだのは、月曜に見た、\n目の下のうすい隈だった。
-@3 | phone
+@3 | phone sweater
 [thread-list] [phone-open]
 @4 | ore serious phone home left
 [thread kano]

@@ -23,7 +23,7 @@ ore: び、尾行じゃない。\n行き先が同じで、隠れてただけで�
 [ギャル]だけが、それを見ていた。\n得意げな顔が、みるみるしぼんでいく。
 @12 | gal work sad wave
 gal: ……ごめん。いまの、ウチが最低。\nてんちょー、上がりまーす！\nこの靴、人質ね。返してほしけりゃ外！
-@13 | gal work grin run back left | ore shock right | speed
+@13 | gal work grin run back left | snatched_sneaker back left | ore shock right | speed
 ore: え、ちょっと！\nそれがないと、俺、帰れない！
 [wait 1.5] [effect SE_DASH0]
 [wait 1.5] [effect SE_SLIDE_DOOR]

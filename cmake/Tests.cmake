@@ -18,6 +18,8 @@ target_link_libraries(window_probe PRIVATE platform)
 set(in_window xvfb-run --auto-servernum "--server-args=-screen 0 1600x1200x24 -nolisten tcp")
 add_test(NAME Window.ATapChangesAClip
   COMMAND ${in_window} ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:window_probe>)
+add_test(NAME Window.ANewPlayerStartsQuitsAndContinues
+  COMMAND ${in_window} ${CMAKE_SOURCE_DIR}/tests/window/new_player_test.sh $<TARGET_FILE:kavro> $<TARGET_FILE:autoplay>)
 
 add_test(NAME Scores.AShortBarIsRefusedWithItsLine COMMAND sound --clashes ${CMAKE_SOURCE_DIR}/tests/sound/short_bar.abc)
 set_tests_properties(Scores.AShortBarIsRefusedWithItsLine PROPERTIES PASS_REGULAR_EXPRESSION "short_bar.abc:8: .*time units")

@@ -119,6 +119,7 @@ TEST(SavedGame, TheResetSparesOnlyTheKeptStore) {
     before.saveEndClear(2);
     before.saveReviewAnke(3);
     before.itemManager.addItem(1);
+    before.kidokuMemory = {-1, 4, 2};
     before.reset();
 
     Game after(disk);
@@ -126,6 +127,7 @@ TEST(SavedGame, TheResetSparesOnlyTheKeptStore) {
         EXPECT_EQ(game->place(), kNewGame);
         EXPECT_EQ(game->endClearFlg[2] + game->reviewAnke + game->secInFlgArray[24], 0);
         EXPECT_FALSE(game->itemManager.isExistItem(1));
+        EXPECT_THAT(game->kidokuMemory, testing::Each(-1)) << "she has read nothing of a new game";
         EXPECT_FALSE(game->so_section[24]->data.has("initFlg"));
         EXPECT_EQ(game->so_eizoku.data.get("install").toInt(), 1);
     }

@@ -69,7 +69,9 @@ TEST_F(Collection, ATapOnAStillClearsItsButtonsForAFixedTime) {
     press(viewer, "tw_btn");
     press(viewer, "line_btn");
     EXPECT_THAT(host().browser.opened(),
-                ElementsAre(testing::HasSubstr("/tw_common.php"), testing::HasSubstr("/line.php")));
+                ElementsAre(testing::AllOf(testing::HasSubstr("/tw_common.php"),
+                                           testing::EndsWith("mv-kavro%0A")), // A still shares no movie.
+                            testing::HasSubstr("/line.php")));
 }
 
 TEST_F(Collection, ReplaysEachEndingOnceClearedAndLeavesTheSavedGame) {

@@ -68,6 +68,29 @@ TEST_F(Prompts, ThoseOfTheFirstEndingAreSeenOnce) {
     EXPECT_THAT(dialogs(), IsEmpty());
 }
 
+TEST_F(Prompts, TheNoticeChimesAndTheTipClosesOnlyOnceFullyOpen) {
+    startAt(2);
+    main().saveEndClear(0);
+    main().moveScene(app::Main::SCENE_TITLE);
+    settle();
+    ASSERT_TRUE(stepUntil([&] { return title().tuto_pop3->_isActive(); }));
+    const auto chimes = [&] {
+        return std::ranges::count(host().audio.played(), "ItemGetSound", &platform::Playback::sound);
+    };
+    // Both opened in the frame that has just been played.
+    autoplay::tap(*title().tuto_pop3, "close_btn");
+    step(7);
+    EXPECT_EQ(chimes(), 0) << "before the notice has opened";
+    step();
+    EXPECT_EQ(chimes(), 1);
+    step(4);
+    autoplay::tap(*title().tuto_pop3, "close_btn");
+    EXPECT_EQ(main().firstEndPopFlg, 0) << "while the tip fades in";
+    step();
+    autoplay::tap(*title().tuto_pop3, "close_btn");
+    EXPECT_EQ(main().firstEndPopFlg, 1);
+}
+
 class Reset : public support::TitleTest {
 protected:
     Reset() {

@@ -1,6 +1,8 @@
 #include "title/collection/StillPop.h"
 
 #include "app/Main.h"
+#include "platform/display/Stage.h"
+#include "platform/drawing/DrawingLibrary.h"
 #include "sound/SeRegister.h"
 #include "title/TitleScene.h"
 
@@ -8,6 +10,8 @@ namespace title {
 namespace {
 
 constexpr const char* kOverlay[] = {"caption", "close_btn", "tw_btn", "line_btn"};
+// Where the still pictures lie, numbered from 1. A share names its picture; without one it links the movie.
+constexpr const char* kPictures = "stills/still";
 
 } // namespace
 
@@ -17,12 +21,14 @@ StillPop::StillPop(app::Main& main, TitleScene& scene)
 void StillPop::_init() {
     onControl("close_btn", [this] { scene.closeStillPop(); });
     onControl("tap_field", [this] { setButtonsHidden(true); });
-    onControl("tw_btn", [this] { main.openTw("", true); });
+    onControl("tw_btn",
+              [this] { main.openTw("", stage().drawings().has(kPictures + std::to_string(stillNo_ + 1))); });
     onControl("line_btn", [this] { main._line(""); });
     for (const char* name : kOverlay) child(name).moveBy(0, main.stdY);
 }
 
 void StillPop::_set(int stillNo) {
+    stillNo_ = stillNo;
     gotoAndStop(stillNo + 1);
     clip("caption").gotoAndStop(stillNo + 1);
 }

@@ -25,6 +25,7 @@ private:
     void setButtonsHidden(bool hidden);
 
     TitleScene& scene;
+    int stillNo_ = 0;
     bool hideBtnFlg = false;
     int hideBtnCnt = 0;
 };

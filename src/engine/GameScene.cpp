@@ -160,7 +160,7 @@ void GameScene::play_loop() {
     stepDialogs();
     if (!isPhoneAsleep()) phone->play_loop();
     stepBars();
-    showTapHint(takesTaps() && !isSerifBoardOpen());
+    showTapHint(takesTaps() && !isSerifBoardOpen(), phone->_isActive());
     if (isPopUpPause()) return;
     stepTimers();
     stepSerifBoard();

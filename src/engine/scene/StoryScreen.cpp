@@ -11,6 +11,7 @@
 #include "screen/SaveBadge.h"
 #include "screen/SerifBoard.h"
 #include "screen/StoryPicture.h"
+#include "screen/TapHint.h"
 
 namespace engine {
 namespace {
@@ -41,14 +42,14 @@ struct StoryScreen::Parts {
           saveBadge(layout.clip("save_mc")) {
         // On a tall screen each part keeps to its own edge.
         for (platform::Clip* part : {&infoBar.clip, &atGauge.clip, &itemBtn.clip}) part->moveBy(0, main.stdY);
-        for (platform::Clip* part : {&serifBoard.clip, &tapHint, &saveBadge.clip, &mapBtn.clip}) {
+        for (platform::Clip* part : {&serifBoard.clip, &tapHint.clip, &saveBadge.clip, &mapBtn.clip}) {
             bottomParts.push_back({*part, part->y() - main.stdY});
         }
     }
 
     screen::StoryPicture picture;
     platform::Node& tapField;
-    platform::Clip& tapHint;
+    screen::TapHint tapHint;
     screen::SerifBoard serifBoard;
     screen::InfoBar infoBar;
     screen::ItemBtn itemBtn;
@@ -87,9 +88,8 @@ void StoryScreen::placeBottomParts() {
     for (const BottomPart& part : parts_->bottomParts) part.node.setY(part.restingY + drop);
 }
 
-void StoryScreen::showTapHint(bool shown) {
-    parts_->tapHint.setVisible(shown);
-    shown ? parts_->tapHint.play() : parts_->tapHint.gotoAndStop(1);
+void StoryScreen::showTapHint(bool shown, bool besidePhone) {
+    parts_->tapHint.show(shown, besidePhone);
 }
 
 void StoryScreen::removeScreen() {

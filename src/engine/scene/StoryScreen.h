@@ -57,7 +57,8 @@ protected:
     void stepBars();
     void stepSerifBoard();
     void placeBottomParts();
-    void showTapHint(bool shown);
+    // While the phone is up the hint stands beside it.
+    void showTapHint(bool shown, bool besidePhone);
     void removeScreen();
     // Lets the dialogue window finish typing or turn its page. False if it has nothing more to show.
     bool advanceText();

@@ -141,6 +141,19 @@ TEST_F(Stepping, ClosingSundaysCardDoesNotStartItsSectionAgain) {
     EXPECT_THAT(scene().text("serif_board.serif_text").text(), testing::StartsWith("目印"));
 }
 
+TEST_F(Stepping, TheFourthDayBringsHerThreadForGoodAndTheLastWeekKeepsItsOwnCalendar) {
+    startAt(300);
+    relaunch();
+    enter(app::Main::SCENE_GAME);
+    EXPECT_EQ(main().smaphoModeStat, 2);
+
+    // The top bar's day, counted from 0, which shows no date.
+    for (const auto& [sectionNo, dayNo] : {std::pair{600, 6}, {1003, 6}, {1200, 0}, {1203, 7}}) {
+        startAt(sectionNo);
+        EXPECT_EQ(scene().clip("info_bar.day_mc").currentFrame(), dayNo + 1) << sectionNo;
+    }
+}
+
 TEST_F(Stepping, AStillUnlocksOnlyWhenItsPageIsPlayed) {
     for (const engine::SectionScript* script : engine::story::kSections) {
         const auto page = std::ranges::find_if(script->pages, &engine::Page::still);

@@ -17,7 +17,7 @@ kano: あ、土曜日は会えないんだ。\n来週も、その次も。
 ore: うん、わかった。\n暗くなる前に……いや、ごゆっくり。
 @6 izakaya night | ore neutral drink | izakaya_table
 [ギャル]は、わらじ屋をやめていた。\n下足番のいない店で、俺の靴は、\nもう誰にも読まれない。
-@7 kano_room night drawn | kano smile left | ore smile right | low_table
+@7 kano_room night drawn | kano smile left | ore smile right | low_table cake
 そして、十一月二十三日。\n[カノジョ]の部屋には、ケーキがあった。\nひと切れだけ、先に減っていた。
 @8 kano_room night drawn | kano tender gift healed | close
 kano: きょうで、千日目だよ。\n目をつぶって。三つ数えるね。

@@ -48,7 +48,7 @@ ore: わざと言ってるだろ、それ。
 kano: ねえ、[俺]くん。\n九百七十に、三十を足すと？
 @22 black | ore surprised party | face
 ore: そりゃ、千……。\n……千？
-@23 park day | kano shy casual left | ore shy casual right | flashback
+@23 park day winter | kano shy casual scarf healed left | ore shy casual scarf right | wide | flashback
 おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日目とすると、きょうは―― [music off fade]
 @24 black | master closed wave
 [effect SE_FINGER] [music off]

@@ -35,7 +35,7 @@ kano: 見せたら、次は手帳でしょう。\nその次は、かばん。そ
 kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れないんだね。
 @20 back_street night | kano dark date | face
 kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]
-@21 back_street night | dim | her_shoes
+@21 back_street night | dim | her_shoes crush
 絆創膏の指が、ひらいた。\n電話は石だたみで一度はねて、\nその上に、新しい靴のかかとが乗った。
 @22 back_street night | ore shock | close tilt
 ore: え……ちょっと、何を――

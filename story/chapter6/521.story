@@ -10,9 +10,8 @@ gal: ……二時半。\n来るよ。
 [wait 0.7]
 @6 | second_phone
 [wait 0.7]
-@9 | kano date smile call leather parcel | peek
+@7 | kano date smile call leather parcel | peek
 [tap]
-@7 | kano date smile clasp parcel | peek
 よそゆきの服。きのうの靴。胸には布の包み。\nいつものではない、革のケースの電話に\n「いま出ます」とだけ言って、しまう。\n元気な病人もいたものだ。
 @8 | gal date worried left | ore sad right | close
 [question 4]

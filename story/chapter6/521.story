@@ -4,13 +4,13 @@
 [tap]
 @3 apartment day | gal date serious left | ore worried right
 gal: ……二時半。\n来るよ。
-@4 doorway day | kano date neutral | wide | peek
+@4 doorway day | kano date neutral gift parcel | wide | peek
 [wait 0.7] [effect SE_DOOR_CLOSE]
 @5 apartment day | her_shoes
 [wait 0.7]
 @6 | second_phone
 [wait 0.7]
-@7 | kano date smile clasp | peek
+@7 | kano date smile call leather parcel | peek
 [tap]
 よそゆきの服。きのうの靴。胸には布の包み。\nいつものではない、革のケースの電話に\n「いま出ます」とだけ言って、しまう。\n元気な病人もいたものだ。
 @8 | gal date worried left | ore sad right | close

@@ -26,7 +26,7 @@ kano: 先生、それの語源を調べちゃうよ。\n……くしゅん。
 ore: 冷えてきたな。\nもう十月も後半だもんな。
 @14 sky night
 [fade]
-@15 street night | plasters four
+@15 street night | plasters four tucked
 「おまたせ」の謎は解けた。影の謎は残った。\n隣で彼女が、手を袖に引っこめた。\n一瞬見えた絆創膏が、朝より一枚多い気がする。
 kano: ……なあに？\nさっきから、こっちを五回見てる。
 @16 | kano neutral | close

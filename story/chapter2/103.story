@@ -13,7 +13,7 @@ kano: わたし、きょうは一日、家でレポートだから。\n一歩も
 ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK]
 @8 | kano think home chin
 kano: あの先生、出席をとるのは九時半でしょ。\n三分後に出て走れば、間に合うよ。
-@9 | plasters four sweater
+@9 | plasters four sweater soggy
 つまり、三分だけ自由に使える。\n彼女の左手は、まだ背中に回ったまま。\n右手の絆創膏は、ふやけて取れかけている。
 ore: 三分……。\n三分あれば、ひとつはできるな。
 @10 | kano worried home | close

@@ -6,7 +6,7 @@
 駅裏の路地に入る。きのう、影を見た場所だ。\n古いれんがのビルの、鉄の扉の前で、\n彼女は止まった。 [music off fade]
 @5 | kano away | wide pan-right
 表札には「沓沢ビル」。くつざわ、と読む。\n看板はない。何のビルかも、わからない。\n彼女は見もせずに、インターホンを押した。
-@6 | kano tender | close pan-right
+@6 | kano away x=-110 | medium pan-right
 kano: わたし。
 @7 | ore shock | face
 三文字だった。\n名字も、用件もなし。\n声だけでわかる相手にしか、できない名乗りだ。

@@ -21,7 +21,7 @@ ore: び、尾行じゃない。\n行き先が同じで、隠れてただけで�
 座敷が沸いた。俺も笑おうとした。\n笑い話にしてしまえば、楽になる。\n……なのに、口の端が上がらない。
 @11 | gal work worried | close
 [ギャル]だけが、それを見ていた。\n得意げな顔が、みるみるしぼんでいく。
-@12 | gal work sad wave
+@12 | gal work sad run | snatched_sneaker
 gal: ……ごめん。いまの、ウチが最低。\nてんちょー、上がりまーす！\nこの靴、人質ね。返してほしけりゃ外！
 @13 | gal work grin run back left | snatched_sneaker back left | ore shock right | speed
 ore: え、ちょっと！\nそれがないと、俺、帰れない！

@@ -3,7 +3,7 @@
 kano: え、わたしの？　いいよ、そんなの。\n留年と絆創膏だよ？　くらべて？
 @2 | kano worried home left | ore serious right
 ore: くらべた。ほら、手。\nみそ汁作って、濡らしたんだろ。
-@3 | plasters four sweater
+@3 | plasters four sweater soggy
 古いのをはがして、おや、と思った。\n指先が、硬い。ギター弾きみたいに。\nひと月やそこらで、こうはならない。
 @4 | kano sad home clasp | close
 kano: ……あんまり見ないで。\nかわいくない手に、なっちゃったから。

@@ -7,6 +7,7 @@
 #include "platform/drawing/Composition.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
+#include "platform/render/Typesetter.h"
 
 namespace platform {
 namespace {
@@ -106,6 +107,40 @@ children:
     }
     running.renderFully();
     EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
+}
+
+// Lines are laid out at one size and scaled, so every size and screen must come out in proportion.
+TEST(TypesetterTest, LinesKeepTheirProportionsAtEverySizeAndScale) {
+    const std::string text = "駅前で待ち合わせた。Tea at 3, then home.";
+    const TextStyle base{.font = Font::Body, .size = 20, .letterSpacing = 1};
+    const double baseWidth = measureLine({{text, 0xffffff, 20}}, base);
+    ASSERT_GT(baseWidth, 20 * 10);
+    for (const double size : {9.0, 17.0, 25.0, 38.0, 112.0}) {
+        TextStyle style = base;
+        style.size = size;
+        style.letterSpacing = size / 20;
+        const TextLine line{{text, 0xffffff, size}};
+        EXPECT_NEAR(measureLine(line, style), baseWidth * size / 20, baseWidth * size / 20 * 0.01) << size;
+
+        const Raster plain = rasteriseLine(line, style, 1);
+        const Raster sharp = rasteriseLine(line, style, 2);
+        EXPECT_NEAR(plain.box.width, measureLine(line, style), size) << size;
+        EXPECT_NEAR(sharp.box.width, plain.box.width, 2) << size;
+        EXPECT_NEAR(sharp.image.width(), 2 * plain.image.width(), 3) << size;
+        EXPECT_NEAR(plain.box.centre().y, 0, size / 2) << "a line is centred on its middle, at " << size;
+
+        std::vector<TextLine> lines;
+        wrapLine(line, style, baseWidth * size / 20 / 2, lines);
+        EXPECT_GE(lines.size(), 2u) << size;
+        for (const TextLine& part : lines)
+            EXPECT_LE(measureLine(part, style), baseWidth * size / 20 / 2) << size;
+    }
+    // A run in another size keeps its own.
+    TextStyle unspaced = base;
+    unspaced.letterSpacing = 0;
+    const double unspacedWidth = measureLine({{text, 0xffffff, 20}}, unspaced);
+    const TextLine mixed{{text, 0xffffff, 20}, {text, 0xffffff, 40}};
+    EXPECT_NEAR(measureLine(mixed, unspaced), 3 * unspacedWidth, unspacedWidth * 0.01);
 }
 
 TEST(RasterCacheTest, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

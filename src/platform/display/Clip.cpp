@@ -44,6 +44,7 @@ void Clip::place(const ChildSpec& spec) {
     node.origin_ = spec.origin;
     node.restScale_ = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (node.restScale_ == 0) node.restScale_ = 1;
+    node.restTurn_ = node.rotation();
     node.present_ = spec.presentOn(1);
     if (spec.hidden) node.hide();
     if (!spec.input) {

@@ -15,6 +15,7 @@ class Node;
 struct DrawState {
     Matrix toPixels;
     double restScale = 1;     // pixels to the unit when nothing is being tweened
+    double restTurn = 0;      // degrees clockwise when nothing is being tweened
     double alpha = 1;         // 0 for what is only to be made ready
     std::optional<Rect> mask; // in pixels
     double maskRadius = 0;

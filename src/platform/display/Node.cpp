@@ -91,6 +91,7 @@ void Node::collect(DisplayList& list, DrawState state) const {
     }
     state.toPixels = state.toPixels * matrix();
     state.restScale *= restScale_;
+    state.restTurn += restTurn_;
     state.alpha *= visible_ && present_ ? std::clamp(alpha(), 0.0, 1.0) : 0;
     emit(list, state);
 }

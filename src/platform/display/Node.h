@@ -120,6 +120,7 @@ private:
     std::bitset<kPropertyCount> setByCode_;
     Point origin_;
     double restScale_ = 1; // as laid out: what its artwork is rendered for
+    double restTurn_ = 0;  // the same for its rotation
     const Node* mask_ = nullptr;
     bool isMask_ = false;
     bool visible_ = true;

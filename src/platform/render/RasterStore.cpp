@@ -13,7 +13,10 @@ constexpr double kAnticipationBudget = 9 * kMiB;
 constexpr double kLineBudget = 2 * kMiB;
 
 std::optional<ArtJob> jobOf(const DisplayItem& item) {
-    if (const auto* art = std::get_if<Art>(&item.content)) return ArtJob(*art, item.state.restScale);
+    if (const auto* art = std::get_if<Art>(&item.content)) {
+        // A turned picture would leave its corners bare.
+        return ArtJob(*art, item.state.restScale, art->isPicture ? 0 : item.state.restTurn);
+    }
     if (const auto* slice = std::get_if<Slice>(&item.content))
         return ArtJob(slice->art, item.state.restScale);
     return std::nullopt;

@@ -19,7 +19,7 @@ public:
     void paint(const Canvas& canvas) const;
 
 private:
-    void placeImage(const Rect& from, const Rect& to);
+    void placeImage(const Rect& from, const Rect& to, double turn = 0);
     void placeSlice(const Rect& from);
 
     DisplayItem item_;

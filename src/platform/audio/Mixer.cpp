@@ -151,6 +151,11 @@ void Mixer::poll() {
     }
 }
 
+bool Mixer::silent() {
+    const std::scoped_lock lock(mutex_);
+    return voices_.empty();
+}
+
 void Mixer::mix(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
     {

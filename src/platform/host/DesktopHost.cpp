@@ -60,6 +60,7 @@ void DesktopHost::run() {
     Time due = steady_clock::now();
     while (!platform_.quitting()) {
         const int rate = platform_.frameRate();
+        audio_.setPaused(rate == 0);
         // After a stall the game goes on from now rather than rushing to catch up.
         const nanoseconds period = rate > 0 ? nanoseconds(seconds(1)) / rate : nanoseconds(kPausedPollPeriod);
         due = std::max(due, steady_clock::now() - period / 2) + period;

@@ -109,8 +109,8 @@ children:
     EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
 }
 
-// A drawing that stands turned is rendered turned, and must come out where and as turning it on the screen
-// would put it, also while a tween turns it further.
+// A drawing that stands turned or mirrored is rendered so, and must come out where and as turning it on the
+// screen would put it, also while a tween turns it further.
 TEST_F(RenderTest, TurnedDrawingsLookAsIfTurnedOnTheScreen) {
     assets.write("props/flag.svg", R"svg(<svg viewBox="0 0 200 60"><rect width="200" height="60" fill="#f00"/>
         <rect width="50" height="30" fill="#00f"/><circle cx="170" cy="45" r="12" fill="#0f0"/></svg>)svg");
@@ -121,13 +121,15 @@ children:
     rotation: -12
     children:
       - {name: flag, draw: props/flag, at: [-100, -30], rotation: 30, keys: {2: {rotation: 30}, 3: {rotation: 41}}}
-      - {draw: props/flag, at: [-60, 90], scale: -1})");
+      - {draw: props/flag, at: [-60, 90], scale: -1}
+      - {draw: props/flag, at: [60, -120], scaleX: -0.8, scaleY: 0.8, rotation: 20}
+      - {draw: props/flag, at: [-120, 200], scaleY: -1})");
     Clip& clip = stage.root().add<Clip>(stage, "turned");
     Renderer renderer(stage);
     renderer.setTarget(Image(640, 960, true));
     for (int frame = 1; frame <= 3; ++frame, stage.tick()) {
         const Image direct(640, 960, true);
-        for (const Node* flag : {&clip.child("flag"), clip.child("flag").parent()->children().back()}) {
+        for (const Node* flag : clip.child("flag").parent()->children()) {
             paintSvg(stage.drawings().document("props/flag"), direct, flag->stageMatrix());
         }
         const std::uint32_t* shown = renderer.renderFully().pixels();
@@ -140,7 +142,7 @@ children:
                                 static_cast<int>(expected[i] >> shift & 0xff)) > 64;
             });
         }
-        EXPECT_GT(inked, 2 * 200 * 60 * 9 / 10) << "frame " << frame;
+        EXPECT_GT(inked, 3 * 200 * 60) << "frame " << frame;
         EXPECT_LT(unlike, inked / 20) << "frame " << frame;
     }
 }

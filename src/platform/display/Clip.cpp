@@ -44,7 +44,9 @@ void Clip::place(const ChildSpec& spec) {
     node.origin_ = spec.origin;
     node.restScale_ = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (node.restScale_ == 0) node.restScale_ = 1;
-    node.restTurn_ = node.rotation();
+    // Upside down is a half turn of the mirror image.
+    node.restTurn_ = node.rotation() + (node.scaleY() < 0 ? 180 : 0);
+    node.restMirrored_ = node.scaleX() * node.scaleY() < 0;
     node.present_ = spec.presentOn(1);
     if (spec.hidden) node.hide();
     if (!spec.input) {

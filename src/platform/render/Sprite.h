@@ -19,7 +19,8 @@ public:
     void paint(const Canvas& canvas) const;
 
 private:
-    void placeImage(const Rect& from, const Rect& to, double turn = 0);
+    // `turned` is how the image shows the art: a turn or a mirror that is undone as it is painted.
+    void placeImage(const Rect& from, const Rect& to, const Matrix& turned = {});
     void placeSlice(const Rect& from);
 
     DisplayItem item_;

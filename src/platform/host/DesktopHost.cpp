@@ -53,7 +53,7 @@ DesktopHost::DesktopHost(const Options& options)
       icon_(options.icon) {
     keepHeapSmall();
     requireFonts();
-    renderer_.setTarget(Image(window_.width(), window_.height(), true));
+    renderer_.setTarget(window_.frame());
 }
 
 void DesktopHost::run() {
@@ -134,7 +134,7 @@ void DesktopHost::handleWindow(int what) {
         case SDL_WINDOWEVENT_MINIMIZED: platform_.deactivated.emit(); break;
         case SDL_WINDOWEVENT_LEAVE: platform_.stage.dispatch({Pointer::Leave, {}}); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            renderer_.setTarget(Image(window_.width(), window_.height(), true));
+            renderer_.setTarget(window_.frame());
             [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;

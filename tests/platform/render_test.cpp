@@ -2,6 +2,7 @@
 
 #include "platform/ContentError.h"
 #include "platform/ScratchAssets.h"
+#include "platform/display/Artwork.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/drawing/Composition.h"
@@ -107,6 +108,20 @@ children:
     }
     running.renderFully();
     EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
+}
+
+// A picture that is not ready holds the frame back, unless a veil over it is still nearly opaque: the fade
+// gives it the time to be rendered.
+TEST_F(RenderTest, APictureBehindAFadingVeilDoesNotHoldTheFrame) {
+    const std::pair<const char*, double> cases[] = {{"room | her", 0.9}, {"room night | her angry", 0.5}};
+    for (const auto& [line, veil] : cases) {
+        Stage fresh(assets.path, 640, 960);
+        fresh.root().add<Picture>(fresh, line);
+        fresh.root().add<Box>(fresh, kBleedRect, 0x000000).setAlpha(veil);
+        Renderer renderer(fresh);
+        renderer.setTarget(Image(640, 960, true));
+        EXPECT_EQ(renderer.render(std::chrono::steady_clock::now()).has_value(), veil > 0.8) << veil;
+    }
 }
 
 // A drawing that stands turned or mirrored is rendered so, and must come out where and as turning it on the

@@ -116,12 +116,12 @@ void Sprite::paint(const Canvas& canvas) const {
     cairo_restore(canvas);
 }
 
-bool covers(const DisplayItem& item, const Rect& pixels) {
+bool veils(const DisplayItem& item, const Rect& pixels) {
     const auto* fill = std::get_if<Fill>(&item.content);
     const auto* art = std::get_if<Art>(&item.content);
     const bool solid = (fill && fill->radius == 0) || (art && art->isPicture);
     const DrawState& state = item.state;
-    return solid && state.alpha >= 1 && !state.mask && upright(state.toPixels) &&
+    return solid && !state.mask && upright(state.toPixels) &&
            nearestPixels(state.toPixels.apply(item.box)).intersected(pixels) == pixels;
 }
 

@@ -30,7 +30,11 @@ private:
     Rect bounds_;
 };
 
+// Whether an item lies solid over an area of the screen, at its own alpha.
+bool veils(const DisplayItem& item, const Rect& pixels);
 // Whether an item hides all that lies beneath an area of the screen.
-bool covers(const DisplayItem& item, const Rect& pixels);
+inline bool covers(const DisplayItem& item, const Rect& pixels) {
+    return item.state.alpha >= 1 && veils(item, pixels);
+}
 
 } // namespace platform

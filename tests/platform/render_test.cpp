@@ -2,11 +2,13 @@
 
 #include "platform/ContentError.h"
 #include "platform/ScratchAssets.h"
+#include "platform/display/Artwork.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/drawing/Composition.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
+#include "platform/render/Typesetter.h"
 
 namespace platform {
 namespace {
@@ -106,6 +108,92 @@ children:
     }
     running.renderFully();
     EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
+}
+
+// A picture that is not ready holds the frame back, unless a veil over it is still nearly opaque: the fade
+// gives it the time to be rendered.
+TEST_F(RenderTest, APictureBehindAFadingVeilDoesNotHoldTheFrame) {
+    const std::pair<const char*, double> cases[] = {{"room | her", 0.9}, {"room night | her angry", 0.5}};
+    for (const auto& [line, veil] : cases) {
+        Stage fresh(assets.path, 640, 960);
+        fresh.root().add<Picture>(fresh, line);
+        fresh.root().add<Box>(fresh, kBleedRect, 0x000000).setAlpha(veil);
+        Renderer renderer(fresh);
+        renderer.setTarget(Image(640, 960, true));
+        EXPECT_EQ(renderer.render(std::chrono::steady_clock::now()).has_value(), veil > 0.8) << veil;
+    }
+}
+
+// A drawing that stands turned or mirrored is rendered so, and must come out where and as turning it on the
+// screen would put it, also while a tween turns it further.
+TEST_F(RenderTest, TurnedDrawingsLookAsIfTurnedOnTheScreen) {
+    assets.write("props/flag.svg", R"svg(<svg viewBox="0 0 200 60"><rect width="200" height="60" fill="#f00"/>
+        <rect width="50" height="30" fill="#00f"/><circle cx="170" cy="45" r="12" fill="#0f0"/></svg>)svg");
+    assets.write("clips/turned.yaml", R"(
+frames: 3
+children:
+  - at: [320.4, 480.7]
+    rotation: -12
+    children:
+      - {name: flag, draw: props/flag, at: [-100, -30], rotation: 30, keys: {2: {rotation: 30}, 3: {rotation: 41}}}
+      - {draw: props/flag, at: [-60, 90], scale: -1}
+      - {draw: props/flag, at: [60, -120], scaleX: -0.8, scaleY: 0.8, rotation: 20}
+      - {draw: props/flag, at: [-120, 200], scaleY: -1})");
+    Clip& clip = stage.root().add<Clip>(stage, "turned");
+    Renderer renderer(stage);
+    renderer.setTarget(Image(640, 960, true));
+    for (int frame = 1; frame <= 3; ++frame, stage.tick()) {
+        const Image direct(640, 960, true);
+        for (const Node* flag : clip.child("flag").parent()->children()) {
+            paintSvg(stage.drawings().document("props/flag"), direct, flag->stageMatrix());
+        }
+        const std::uint32_t* shown = renderer.renderFully().pixels();
+        const std::uint32_t* expected = direct.pixels();
+        int inked = 0, unlike = 0;
+        for (int i = 0; i < 640 * 960; ++i) {
+            inked += (expected[i] & 0xffffff) != 0;
+            unlike += std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(static_cast<int>(shown[i] >> shift & 0xff) -
+                                static_cast<int>(expected[i] >> shift & 0xff)) > 64;
+            });
+        }
+        EXPECT_GT(inked, 3 * 200 * 60) << "frame " << frame;
+        EXPECT_LT(unlike, inked / 20) << "frame " << frame;
+    }
+}
+
+// Lines are laid out at one size and scaled, so every size and screen must come out in proportion.
+TEST(TypesetterTest, LinesKeepTheirProportionsAtEverySizeAndScale) {
+    const std::string text = "駅前で待ち合わせた。Tea at 3, then home.";
+    const TextStyle base{.font = Font::Body, .size = 20, .letterSpacing = 1};
+    const double baseWidth = measureLine({{text, 0xffffff, 20}}, base);
+    ASSERT_GT(baseWidth, 20 * 10);
+    for (const double size : {9.0, 17.0, 25.0, 38.0, 112.0}) {
+        TextStyle style = base;
+        style.size = size;
+        style.letterSpacing = size / 20;
+        const TextLine line{{text, 0xffffff, size}};
+        EXPECT_NEAR(measureLine(line, style), baseWidth * size / 20, baseWidth * size / 20 * 0.01) << size;
+
+        const Raster plain = rasteriseLine(line, style, 1);
+        const Raster sharp = rasteriseLine(line, style, 2);
+        EXPECT_NEAR(plain.box.width, measureLine(line, style), size) << size;
+        EXPECT_NEAR(sharp.box.width, plain.box.width, 2) << size;
+        EXPECT_NEAR(sharp.image.width(), 2 * plain.image.width(), 3) << size;
+        EXPECT_NEAR(plain.box.centre().y, 0, size / 2) << "a line is centred on its middle, at " << size;
+
+        std::vector<TextLine> lines;
+        wrapLine(line, style, baseWidth * size / 20 / 2, lines);
+        EXPECT_GE(lines.size(), 2u) << size;
+        for (const TextLine& part : lines)
+            EXPECT_LE(measureLine(part, style), baseWidth * size / 20 / 2) << size;
+    }
+    // A run in another size keeps its own.
+    TextStyle unspaced = base;
+    unspaced.letterSpacing = 0;
+    const double unspacedWidth = measureLine({{text, 0xffffff, 20}}, unspaced);
+    const TextLine mixed{{text, 0xffffff, 20}, {text, 0xffffff, 40}};
+    EXPECT_NEAR(measureLine(mixed, unspaced), 3 * unspacedWidth, unspacedWidth * 0.01);
 }
 
 TEST(RasterCacheTest, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
@@ -26,6 +27,10 @@ const std::vector<Stint> kHeaviest{{24, 6}, {12, 7}, {14, 5}, {1100, 4}};
 // All threads together.
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 int chapterOf(int sectionNo) {
@@ -63,11 +68,13 @@ Tour::Tour(platform::DesktopHost& host, Main& main, std::vector<Stint> stints)
 }
 
 void Tour::addRest() {
-    const auto percentSince = [](double start) { return (cpuSeconds() - start) / kRestSeconds * 100; };
-    legs_.push_back({kRestSeconds, [this] { resting_ = true, idleCpu_ = cpuSeconds(); }});
-    legs_.push_back({0.5, [=, this] { idleCpu_ = percentSince(idleCpu_), platform_.deactivated.emit(); }});
-    legs_.push_back({kRestSeconds, [this] { pausedCpu_ = cpuSeconds(); }});
-    legs_.push_back({0, [=, this] { pausedCpu_ = percentSince(pausedCpu_), platform_.quit(); }});
+    // Over the time that really passed, which a timer may overrun.
+    const auto start = [this] { restCpu_ = cpuSeconds(), restWall_ = wallSeconds(); };
+    const auto percent = [this] { return (cpuSeconds() - restCpu_) / (wallSeconds() - restWall_) * 100; };
+    legs_.push_back({kRestSeconds, [=, this] { resting_ = true, start(); }});
+    legs_.push_back({0.5, [=, this] { idleCpu_ = percent(), platform_.deactivated.emit(); }});
+    legs_.push_back({kRestSeconds, start});
+    legs_.push_back({0, [=, this] { pausedCpu_ = percent(), platform_.quit(); }});
 }
 
 void Tour::nextLeg() {

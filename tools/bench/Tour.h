@@ -47,7 +47,9 @@ private:
     std::vector<double> workMs_;
     int lateFrames_ = 0;
     bool resting_ = false;
-    double idleCpu_ = 0;
+    double restCpu_ = 0; // seconds when the rest began
+    double restWall_ = 0;
+    double idleCpu_ = 0; // percent of a core
     double pausedCpu_ = 0;
 };
 

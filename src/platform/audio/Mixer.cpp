@@ -54,13 +54,14 @@ public:
     }
 
     void addTo(std::span<float> samples) {
+        const float step = static_cast<float>(stream_ ? stream_->rate() : kRate) / kRate;
         for (std::size_t i = 0; i < samples.size() && !ended_; i += kChannels) {
             for (; phase_ >= 1 && !ended_; phase_ -= 1) advance();
-            gain_ += std::clamp(targetGain_ - gain_, -kGainStep, kGainStep);
+            if (gain_ != targetGain_) gain_ += std::clamp(targetGain_ - gain_, -kGainStep, kGainStep);
             for (std::size_t side = 0; side < kChannels; ++side) {
                 samples[i + side] += gain_ * std::lerp(previous_[side], current_[side], phase_);
             }
-            phase_ += static_cast<float>(stream_->rate()) / kRate;
+            phase_ += step;
             if (stopping_ && gain_ <= 0) ended_ = true;
         }
     }
@@ -72,6 +73,12 @@ private:
         if (atSeam) frame = stream_->next();
         ended_ = !frame;
         VorbisStream::Frame next = frame.value_or(VorbisStream::Frame{});
+        if (atSeam || seamStep_ != VorbisStream::Frame{}) smoothSeam(next, atSeam);
+        previous_ = current_;
+        current_ = next;
+    }
+
+    void smoothSeam(VorbisStream::Frame& next, bool atSeam) {
         for (std::size_t side = 0; side < kChannels; ++side) {
             // Lossy coding leaves a small step at even a perfect seam: carry on from where the wave was
             // going.
@@ -79,8 +86,6 @@ private:
             next[side] += seamStep_[side];
             seamStep_[side] -= std::clamp(seamStep_[side], -kSeamSlope, kSeamSlope);
         }
-        previous_ = current_;
-        current_ = next;
     }
 
     bool repeat() { return repeats_-- > 0 && stream_->seek(repeatFromMs_); }
@@ -144,6 +149,11 @@ void Mixer::poll() {
         const auto completion = completions_.extract(channel);
         if (completion && completion.mapped()) completion.mapped()();
     }
+}
+
+bool Mixer::silent() {
+    const std::scoped_lock lock(mutex_);
+    return voices_.empty();
 }
 
 void Mixer::mix(std::span<float> samples) {

@@ -30,6 +30,10 @@ public:
     // Fills the buffer with interleaved samples from -1 to 1.
     void mix(std::span<float> samples);
 
+protected:
+    // Nothing is playing, nor fading out.
+    bool silent();
+
 private:
     class Voice;
 

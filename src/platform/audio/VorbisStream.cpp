@@ -38,18 +38,14 @@ bool VorbisStream::seek(double ms) {
     return true;
 }
 
-std::optional<VorbisStream::Frame> VorbisStream::next() {
-    if (packetRead_ >= packetSize_) {
-        packetRead_ = 0;
-        do {
-            packetSize_ = ov_read_float(file_.get(), &packet_, kMaxPacketFrames, nullptr);
-        } while (packetSize_ == OV_HOLE);
-        if (packetSize_ <= 0) return std::nullopt;
-        rightChannel_ = ov_info(file_.get(), -1)->channels > 1 ? 1 : 0;
-    }
-    ++position_;
-    const long index = packetRead_++;
-    return Frame{packet_[0][index], packet_[rightChannel_][index]};
+bool VorbisStream::decodePacket() {
+    packetRead_ = 0;
+    do {
+        packetSize_ = ov_read_float(file_.get(), &packet_, kMaxPacketFrames, nullptr);
+    } while (packetSize_ == OV_HOLE);
+    if (packetSize_ <= 0) return false;
+    rightChannel_ = ov_info(file_.get(), -1)->channels > 1 ? 1 : 0;
+    return true;
 }
 
 } // namespace platform

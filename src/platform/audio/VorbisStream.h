@@ -23,11 +23,17 @@ public:
     double positionMs() const;
     // False if the sound ends before that.
     bool seek(double ms);
-    // Nothing at the end.
-    std::optional<Frame> next();
+    // Nothing at the end. It is called for every frame, so all but the decoding stays inline.
+    std::optional<Frame> next() {
+        if (packetRead_ >= packetSize_ && !decodePacket()) return std::nullopt;
+        ++position_;
+        const long index = packetRead_++;
+        return Frame{packet_[0][index], packet_[rightChannel_][index]};
+    }
 
 private:
     explicit VorbisStream(std::unique_ptr<OggVorbis_File> file);
+    bool decodePacket();
 
     std::unique_ptr<OggVorbis_File> file_;
     int rate_;

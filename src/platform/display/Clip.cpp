@@ -44,6 +44,9 @@ void Clip::place(const ChildSpec& spec) {
     node.origin_ = spec.origin;
     node.restScale_ = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (node.restScale_ == 0) node.restScale_ = 1;
+    // Upside down is a half turn of the mirror image.
+    node.restTurn_ = node.rotation() + (node.scaleY() < 0 ? 180 : 0);
+    node.restMirrored_ = node.scaleX() * node.scaleY() < 0;
     node.present_ = spec.presentOn(1);
     if (spec.hidden) node.hide();
     if (!spec.input) {
@@ -94,6 +97,7 @@ std::vector<Node*> Clip::children() const {
 Node& Clip::adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
     ++stage().additions_;
+    if (Clip* clip = child->asClip()) childClips_.push_back(clip);
     return *children_.emplace_back(std::move(child));
 }
 
@@ -107,6 +111,7 @@ void Clip::removeChild(Node& child) {
     if (index < 0) return;
     child.parent_ = nullptr;
     std::erase_if(placed_, [&](const Placed& placed) { return placed.node == &child; });
+    std::erase(childClips_, child.asClip());
     stage().removed_.push_back(std::move(children_[index]));
     children_.erase(children_.begin() + index);
 }
@@ -121,6 +126,10 @@ void Clip::setChildIndex(Node& child, int index) {
     auto moved = std::move(children_[from]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + std::clamp<int>(index, 0, children_.size()), std::move(moved));
+    childClips_.clear();
+    for (const auto& each : children_) {
+        if (Clip* clip = each->asClip()) childClips_.push_back(clip);
+    }
 }
 
 void Clip::raise(Node& child) {

@@ -110,6 +110,8 @@ private:
 
     const ClipSpec* spec_;
     std::vector<std::unique_ptr<Node>> children_;
+    // Those that are clips, in the same order. The tick visits only these, and not every child's memory.
+    std::vector<Clip*> childClips_;
     std::vector<Placed> placed_;
     std::map<std::string, std::function<void()>> cues_;
     int frame_ = 1;

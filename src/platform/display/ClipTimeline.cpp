@@ -48,8 +48,8 @@ void Clip::rewind() {
 
 void Clip::advance(std::vector<Clip*>& entered) {
     // Children first, so that one that arrives on the new frame starts on its own frame 1.
-    for (const auto& child : children_) {
-        if (child->present_ && child->asClip()) child->asClip()->advance(entered);
+    for (Clip* child : childClips_) {
+        if (child->present_) child->advance(entered);
     }
     if (!playing_ || totalFrames() == 1) return;
     showFrame(frame_ % totalFrames() + 1);

@@ -14,9 +14,11 @@ class Node;
 // What a node inherits from the clips around it.
 struct DrawState {
     Matrix toPixels;
-    double restScale = 1;     // pixels to the unit when nothing is being tweened
-    double alpha = 1;         // 0 for what is only to be made ready
-    std::optional<Rect> mask; // in pixels
+    double restScale = 1;      // pixels to the unit when nothing is being tweened
+    double restTurn = 0;       // degrees clockwise when nothing is being tweened,
+    bool restMirrored = false; // after turning it over from left to right
+    double alpha = 1;          // 0 for what is only to be made ready
+    std::optional<Rect> mask;  // in pixels
     double maskRadius = 0;
     bool operator==(const DrawState&) const = default;
 };

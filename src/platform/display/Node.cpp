@@ -91,6 +91,9 @@ void Node::collect(DisplayList& list, DrawState state) const {
     }
     state.toPixels = state.toPixels * matrix();
     state.restScale *= restScale_;
+    // A mirror turns everything inside it the other way.
+    state.restTurn += state.restMirrored ? -restTurn_ : restTurn_;
+    state.restMirrored = state.restMirrored != restMirrored_;
     state.alpha *= visible_ && present_ ? std::clamp(alpha(), 0.0, 1.0) : 0;
     emit(list, state);
 }

@@ -119,7 +119,9 @@ private:
     std::array<double, kPropertyCount> values_{0, 0, 1, 1, 0, 1};
     std::bitset<kPropertyCount> setByCode_;
     Point origin_;
-    double restScale_ = 1; // as laid out: what its artwork is rendered for
+    double restScale_ = 1;      // as laid out: what its artwork is rendered for
+    double restTurn_ = 0;       // the same for its rotation, as a turn
+    bool restMirrored_ = false; // and a mirror after it
     const Node* mask_ = nullptr;
     bool isMask_ = false;
     bool visible_ = true;

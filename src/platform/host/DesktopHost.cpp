@@ -53,13 +53,14 @@ DesktopHost::DesktopHost(const Options& options)
       icon_(options.icon) {
     keepHeapSmall();
     requireFonts();
-    renderer_.setTarget(Image(window_.width(), window_.height(), true));
+    renderer_.setTarget(window_.frame());
 }
 
 void DesktopHost::run() {
     Time due = steady_clock::now();
     while (!platform_.quitting()) {
         const int rate = platform_.frameRate();
+        audio_.setPaused(rate == 0);
         // After a stall the game goes on from now rather than rushing to catch up.
         const nanoseconds period = rate > 0 ? nanoseconds(seconds(1)) / rate : nanoseconds(kPausedPollPeriod);
         due = std::max(due, steady_clock::now() - period / 2) + period;
@@ -133,7 +134,7 @@ void DesktopHost::handleWindow(int what) {
         case SDL_WINDOWEVENT_MINIMIZED: platform_.deactivated.emit(); break;
         case SDL_WINDOWEVENT_LEAVE: platform_.stage.dispatch({Pointer::Leave, {}}); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            renderer_.setTarget(Image(window_.width(), window_.height(), true));
+            renderer_.setTarget(window_.frame());
             [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;

@@ -73,16 +73,30 @@ void Window::setIcon(const Image& icon) {
     SDL_SetWindowIcon(window_, surfaceOver(icon).get());
 }
 
+Image Window::frame() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    const bool drawable =
+        screen && screen->format->format == SDL_PIXELFORMAT_XRGB8888 && screen->pitch % 4 == 0;
+    drawsInPlace_ = drawable;
+    if (!drawable) return {width(), height(), true};
+    return Image::over(static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch,
+                       true);
+}
+
 void Window::present(const Image& frame, const std::vector<Rect>& changed) {
     if (changed.empty()) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
+    const bool inPlace = screen->pixels == frame.pixels();
+    // A new size has replaced the pixels that the frame was drawn on; the next frame has the new ones.
+    if (drawsInPlace_ && !inPlace) return;
     const Surface source = surfaceOver(frame);
     std::vector<SDL_Rect> areas;
     for (const Rect& rect : changed) {
         const SDL_Rect from{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                             static_cast<int>(rect.height)};
-        SDL_BlitSurface(source.get(), &from, screen, &areas.emplace_back(from));
+        areas.push_back(from);
+        if (!inPlace) SDL_BlitSurface(source.get(), &from, screen, &areas.back());
     }
     SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }

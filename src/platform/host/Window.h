@@ -23,10 +23,14 @@ public:
     int width() const;
     int height() const;
     void setIcon(const Image& icon);
+    // An image to draw the frames on: the window's own pixels where their format allows, which spares a copy
+    // of each frame and the memory for it. It lasts until the window's size changes.
+    Image frame();
     void present(const Image& frame, const std::vector<Rect>& changed);
 
 private:
     SDL_Window* window_ = nullptr;
+    bool drawsInPlace_ = false;
 };
 
 } // namespace platform

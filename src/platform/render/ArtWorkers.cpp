@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/drawing/Composition.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/SvgRaster.h"
 
 namespace platform {
@@ -11,23 +12,41 @@ namespace {
 
 constexpr unsigned kMostThreads = 3;
 
+Image imageOver(const Rect& pixels, bool opaque) {
+    return {static_cast<int>(pixels.width), static_cast<int>(pixels.height), opaque};
+}
+
 Raster render(const DrawingLibrary& library, const ArtJob& job) {
-    const Rect pixels = job.pixels();
     const Art& art = job.art;
-    const Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height), art.isPicture);
+    const Rect upright = Matrix::of({}, job.scale, job.scale).apply(art.source).rounded();
+    const Image image = imageOver(upright, art.isPicture);
     paintSvg(art.isPicture ? composePicture(library, art.request) : library.document(art.request), image,
-             Matrix::of({-pixels.x, -pixels.y}, job.scale, job.scale));
-    return {image, Matrix::of({}, 1 / job.scale, 1 / job.scale).apply(pixels)};
+             Matrix::of({-upright.x, -upright.y}, job.scale, job.scale));
+    const Matrix toUnits = Matrix::of({}, 1 / job.scale, 1 / job.scale);
+    if (job.turn == 0 && !job.mirrored) return {image, toUnits.apply(upright)};
+
+    // Turned as the screen will turn it, so that it is resampled once, as it would have been there.
+    const Rect pixels = job.pixels();
+    const Image turned = imageOver(pixels, false);
+    const Canvas canvas(turned);
+    canvas.transform(Matrix::of({-pixels.x, -pixels.y}, job.mirrored ? -1 : 1, 1, job.turn) *
+                     Matrix::of({upright.x, upright.y}, 1, 1));
+    cairo_set_source_surface(canvas, image.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    cairo_paint(canvas);
+    return {turned, toUnits.apply(pixels), job.turn, job.mirrored};
 }
 
 } // namespace
 
-ArtJob::ArtJob(Art wanted, double pixelsPerUnit)
-    : art(std::move(wanted)), scale(pixelsPerUnit), key(art.request) {
+ArtJob::ArtJob(Art wanted, double pixelsPerUnit, double degrees, bool mirror)
+    : art(std::move(wanted)), scale(pixelsPerUnit), turn(degrees), mirrored(mirror), key(art.request) {
     const Rect area = pixels();
     for (const double number : {area.x, area.y, area.width, area.height}) {
         key += ' ' + std::to_string(static_cast<int>(number));
     }
+    if (turn != 0) key += " turned " + std::to_string(turn);
+    if (mirrored) key += " mirrored";
 }
 
 ArtWorkers::ArtWorkers(const DrawingLibrary& library) : library_(library) {

@@ -14,16 +14,21 @@ namespace platform {
 
 class DrawingLibrary;
 
-// Some art at one scale.
+// Some art at one scale, turned and mirrored as it will be shown. A drawing that stands so is rendered so,
+// for turning it as it is painted would cost several times as much in every frame.
 struct ArtJob {
-    ArtJob(Art art, double scale);
+    ArtJob(Art art, double scale, double turn = 0, bool mirrored = false);
 
+    // From the art's coordinates to pixels.
+    Matrix toPixels() const { return Matrix::of({}, mirrored ? -scale : scale, scale, turn); }
     // The pixels that it covers when its origin lies on a pixel's corner.
-    Rect pixels() const { return Matrix::of({}, scale, scale).apply(art.source).rounded(); }
+    Rect pixels() const { return toPixels().apply(art.source).rounded(); }
     std::size_t bytes() const { return static_cast<std::size_t>(4 * pixels().width * pixels().height); }
 
     Art art;
     double scale;
+    double turn;
+    bool mirrored;
     std::string key;
 };
 

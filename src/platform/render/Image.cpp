@@ -33,14 +33,18 @@ void Image::markChanged() {
     cairo_surface_mark_dirty(surface());
 }
 
-Image Image::borrowed() const {
+Image Image::over(std::uint32_t* pixels, int width, int height, int stride, bool opaque) {
     Image view;
-    view.surface_.reset(
-        cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface()),
-                                            cairo_image_surface_get_format(surface()), width(), height(),
-                                            cairo_image_surface_get_stride(surface())),
-        cairo_surface_destroy);
+    view.surface_.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                            opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                            width, height, stride),
+                        cairo_surface_destroy);
     return view;
+}
+
+Image Image::borrowed() const {
+    return over(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())), width(), height(),
+                cairo_image_surface_get_stride(surface()), opaque());
 }
 
 void Image::paste(const Image& other, int x, int y) {

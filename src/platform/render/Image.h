@@ -27,6 +27,8 @@ public:
     // The colour at a pixel as 0xRRGGBB.
     std::uint32_t rgbAt(int x, int y) const { return pixels()[y * width() + x] & 0xffffff; }
 
+    // Pixels that belong to someone else, rows `stride` bytes apart. It does not keep them alive.
+    static Image over(std::uint32_t* pixels, int width, int height, int stride, bool opaque);
     // The same pixels, for another thread to draw on or from. It does not keep them alive.
     Image borrowed() const;
     void paste(const Image& other, int x, int y);

@@ -13,7 +13,11 @@ constexpr double kAnticipationBudget = 9 * kMiB;
 constexpr double kLineBudget = 2 * kMiB;
 
 std::optional<ArtJob> jobOf(const DisplayItem& item) {
-    if (const auto* art = std::get_if<Art>(&item.content)) return ArtJob(*art, item.state.restScale);
+    if (const auto* art = std::get_if<Art>(&item.content)) {
+        // A turned picture would leave its corners bare.
+        if (art->isPicture) return ArtJob(*art, item.state.restScale);
+        return ArtJob(*art, item.state.restScale, item.state.restTurn, item.state.restMirrored);
+    }
     if (const auto* slice = std::get_if<Slice>(&item.content))
         return ArtJob(slice->art, item.state.restScale);
     return std::nullopt;
@@ -42,14 +46,21 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     const double area = screenScale * screenScale;
     store(workers_.collect());
 
+    // What is needed now is kept whatever it costs; what is coming, likeliest first, only while it fits.
     std::vector<ArtJob> jobs;
-    const auto want = [&](const DisplayItem* item) {
+    double pictureRoom = kPictureBudget * area;
+    double drawingRoom = kDrawingBudget * area;
+    const auto want = [&](const DisplayItem* item, bool needed) {
         const auto job = jobOf(*item);
-        if (job && !cacheOf(job->art).find(job->key)) jobs.push_back(*job);
+        if (!job) return;
+        double& room = job->art.isPicture ? pictureRoom : drawingRoom;
+        room -= static_cast<double>(job->bytes());
+        if (!needed && room < 0) return;
+        if (!cacheOf(job->art).find(job->key)) jobs.push_back(*job);
     };
-    std::ranges::for_each(needed, want);
+    for (const DisplayItem* item : needed) want(item, true);
     std::vector<ArtJob> missing = jobs;
-    std::ranges::for_each(coming, want);
+    for (const DisplayItem* item : coming) want(item, false);
     pictures_.trim(kPictureBudget * area);
     drawings_.trim(kDrawingBudget * area);
     lines_.trim(kLineBudget * area);

@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-// Art as faint as this is left out until it is ready, which gives a fade-in time to render it.
+// Art as faint as this, of itself or behind a veil that is fading, is left out until it is ready, which
+// gives a fade-in time to render it.
 constexpr double kFaint = 0.2;
 constexpr double kBandPixels = 70'000; // less than this is not worth another thread
 constexpr int kMostBands = 8;
@@ -64,12 +65,19 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
                                        [&](const DisplayItem& item) { return covers(item, view_); });
     const DisplayItem* first = backmost == list.items.rend() ? list.items.data() : &*backmost;
 
+    // How much of each item shows through the veils above it.
+    std::vector<double> showing(list.items.size());
+    double through = 1;
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        showing[i] = list.items[i].state.alpha * through;
+        if (veils(list.items[i], view_)) through *= 1 - std::clamp(list.items[i].state.alpha, 0.0, 1.0);
+    }
     std::vector<const DisplayItem*> seen, needed, coming;
-    for (const DisplayItem& item : list.items) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DisplayItem& item = list.items[i];
         const bool isSeen = &item >= first && onScreen(item, view_);
         if (isSeen) seen.push_back(&item);
-        (isSeen && (item.state.alpha > kFaint || deadline == Deadline::max()) ? needed : coming)
-            .push_back(&item);
+        (isSeen && (showing[i] > kFaint || deadline == Deadline::max()) ? needed : coming).push_back(&item);
     }
     if (!store_.prepare(needed, coming, toPixels_.a, deadline)) return std::nullopt;
 

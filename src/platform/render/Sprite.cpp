@@ -57,7 +57,7 @@ Sprite::Sprite(const DisplayItem& item, const Raster* raster) : item_(item) {
         const Point anchor{box.x + alignedOffset(words->style.align, box.width), box.centre().y};
         placeImage(whole(image_), Matrix::of(anchor, 1, 1).apply(raster->box));
     } else if (raster) {
-        placeImage(whole(image_), raster->box);
+        placeImage(whole(image_), raster->box, Matrix::of({}, raster->mirrored ? -1 : 1, 1, raster->turn));
     } else {
         toPixels_ = item.state.toPixels;
         source_ = box;
@@ -66,9 +66,12 @@ Sprite::Sprite(const DisplayItem& item, const Raster* raster) : item_(item) {
     if (item.state.mask) bounds_ = bounds_.intersected(item.state.mask->rounded());
 }
 
-void Sprite::placeImage(const Rect& from, const Rect& to) {
+void Sprite::placeImage(const Rect& from, const Rect& to, const Matrix& turned) {
     source_ = from;
-    toPixels_ = item_.state.toPixels * mapping(from, to);
+    toPixels_ = item_.state.toPixels * turned.inverse() * mapping(from, to);
+    // What was turned back is upright but for rounding.
+    constexpr double kStraight = 1e-9;
+    if (std::abs(toPixels_.b) < kStraight && std::abs(toPixels_.c) < kStraight) toPixels_.b = toPixels_.c = 0;
     // At its own size an image goes on whole pixels, where it is sharp and a plain copy.
     const bool ownSize =
         std::abs(toPixels_.a - 1) * from.width < 0.5 && std::abs(toPixels_.d - 1) * from.height < 0.5;
@@ -113,12 +116,12 @@ void Sprite::paint(const Canvas& canvas) const {
     cairo_restore(canvas);
 }
 
-bool covers(const DisplayItem& item, const Rect& pixels) {
+bool veils(const DisplayItem& item, const Rect& pixels) {
     const auto* fill = std::get_if<Fill>(&item.content);
     const auto* art = std::get_if<Art>(&item.content);
     const bool solid = (fill && fill->radius == 0) || (art && art->isPicture);
     const DrawState& state = item.state;
-    return solid && state.alpha >= 1 && !state.mask && upright(state.toPixels) &&
+    return solid && !state.mask && upright(state.toPixels) &&
            nearestPixels(state.toPixels.apply(item.box)).intersected(pixels) == pixels;
 }
 

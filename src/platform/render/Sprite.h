@@ -19,7 +19,8 @@ public:
     void paint(const Canvas& canvas) const;
 
 private:
-    void placeImage(const Rect& from, const Rect& to);
+    // `turned` is how the image shows the art: a turn or a mirror that is undone as it is painted.
+    void placeImage(const Rect& from, const Rect& to, const Matrix& turned = {});
     void placeSlice(const Rect& from);
 
     DisplayItem item_;
@@ -29,7 +30,11 @@ private:
     Rect bounds_;
 };
 
+// Whether an item lies solid over an area of the screen, at its own alpha.
+bool veils(const DisplayItem& item, const Rect& pixels);
 // Whether an item hides all that lies beneath an area of the screen.
-bool covers(const DisplayItem& item, const Rect& pixels);
+inline bool covers(const DisplayItem& item, const Rect& pixels) {
+    return item.state.alpha >= 1 && veils(item, pixels);
+}
 
 } // namespace platform

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kFamilies[] = {"MotoyaLMaru", "BIZ UDPGothic", "RocknRoll One"};
 // How far the baseline lies below the middle of a full-width character, of its size.
 constexpr double kBaselineDrop = 0.38;
+// Every line is laid out as if its style had this size and then scaled, for each new size costs the font
+// machinery milliseconds to set up. Unhinted text scales exactly.
+constexpr double kLayoutSize = 64;
 
 template <typename T>
 using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
@@ -40,6 +43,11 @@ Owned<PangoContext> makeContext() {
     return context;
 }
 
+// Layout units to the text's own.
+double unitOf(const TextStyle& style) {
+    return style.size > 0 ? style.size / kLayoutSize : 1;
+}
+
 Owned<PangoLayout> layOut(const TextLine& line, const TextStyle& style) {
     thread_local const Owned<PangoContext> context = makeContext();
     Owned<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
@@ -48,13 +56,14 @@ Owned<PangoLayout> layOut(const TextLine& line, const TextStyle& style) {
     pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
     if (style.font == Font::Bold)
         pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
-    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(toPango(style.letterSpacing)));
+    const double unit = unitOf(style);
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(toPango(style.letterSpacing / unit)));
     std::string text;
     for (const TextRun& run : line) {
         const auto channel = [&](int shift) {
             return static_cast<guint16>((run.color >> shift & 0xff) * 0x101);
         };
-        for (PangoAttribute* attribute : {pango_attr_size_new_absolute(toPango(run.size)),
+        for (PangoAttribute* attribute : {pango_attr_size_new_absolute(toPango(run.size / unit)),
                                           pango_attr_foreground_new(channel(16), channel(8), channel(0))}) {
             attribute->start_index = text.size();
             attribute->end_index = text.size() + run.text.size();
@@ -109,7 +118,7 @@ void requireFonts() {
 }
 
 double measureLine(const TextLine& line, const TextStyle& style) {
-    return widthOf(layOut(line, style).get());
+    return widthOf(layOut(line, style).get()) * unitOf(style);
 }
 
 void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vector<TextLine>& lines) {
@@ -119,7 +128,7 @@ void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vec
     }
     const auto layout = layOut(paragraph, style);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-    pango_layout_set_width(layout.get(), toPango(width));
+    pango_layout_set_width(layout.get(), toPango(width / unitOf(style)));
     for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
         const auto* line = static_cast<const PangoLayoutLine*>(item->data);
         lines.push_back(bytesOf(paragraph, line->start_index, line->length));
@@ -130,28 +139,31 @@ Raster rasteriseLine(const TextLine& line, const TextStyle& style, double scale)
     const auto layout = layOut(line, style);
     PangoLayoutLine* shaped = pango_layout_get_line_readonly(layout.get(), 0);
     PangoRectangle ink;
-    pango_layout_line_get_pixel_extents(shaped, &ink, nullptr);
-    const Point pen{alignedOffset(style.align, -widthOf(layout.get())), style.size * kBaselineDrop};
-    const Rect inked = Rect{pen.x + ink.x, pen.y + ink.y, 1.0 * ink.width, 1.0 * ink.height};
-    const Matrix toPixels = Matrix::of({}, scale, scale);
-    const Rect pixels = toPixels.apply(inked.grown(style.outlineWidth + 1)).rounded();
+    pango_layout_line_get_extents(shaped, &ink, nullptr);
+    const double unit = unitOf(style);
+    // In layout units.
+    const Point pen{alignedOffset(style.align, -widthOf(layout.get())), kLayoutSize * kBaselineDrop};
+    const Rect inked{pen.x + pango_units_to_double(ink.x), pen.y + pango_units_to_double(ink.y),
+                     pango_units_to_double(ink.width), pango_units_to_double(ink.height)};
+    const Matrix toPixels = Matrix::of({}, scale * unit, scale * unit);
+    const Rect pixels = toPixels.apply(inked).grown(scale * (style.outlineWidth + 1)).rounded();
 
     const Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     const Canvas canvas(image);
-    canvas.transform(Matrix::of({-pixels.x, -pixels.y}, scale, scale));
+    canvas.transform(Matrix::of({-pixels.x, -pixels.y}, scale * unit, scale * unit));
     if (style.outlineWidth > 0) {
         cairo_move_to(canvas, pen.x, pen.y);
         pango_cairo_layout_line_path(canvas, shaped);
         const Color color = Color::fromRgb(style.outlineColor);
         cairo_set_source_rgb(canvas, color.r, color.g, color.b);
-        cairo_set_line_width(canvas, 2 * style.outlineWidth);
+        cairo_set_line_width(canvas, 2 * style.outlineWidth / unit);
         cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
         cairo_set_tolerance(canvas, 0.4);
         cairo_stroke(canvas);
     }
     cairo_move_to(canvas, pen.x, pen.y);
     pango_cairo_show_layout_line(canvas, shaped);
-    return {image, toPixels.inverse().apply(pixels)};
+    return {image, Matrix::of({}, 1 / scale, 1 / scale).apply(pixels)};
 }
 
 } // namespace platform

@@ -16,10 +16,13 @@ double measureLine(const TextLine& line, const TextStyle& style);
 // Appends a paragraph to `lines`, broken by the Japanese rules so that no line is wider than `width`.
 void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vector<TextLine>& lines);
 
-// Pixels, and the box that they cover in the coordinates of what they show.
+// Pixels, and the box that they cover in the coordinates of what they show, mirrored if `mirrored` and then
+// turned clockwise by `turn` degrees about their origin.
 struct Raster {
     Image image;
     Rect box;
+    double turn = 0;
+    bool mirrored = false;
 };
 
 // A line about the point that it is aligned by (its left end, middle or right end, half way up).

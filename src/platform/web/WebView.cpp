@@ -54,7 +54,7 @@ void WebView::emit(DisplayList& list, const DrawState& state) const {
     DrawState window = state;
     window.mask = state.toPixels.apply(viewport_);
     const Rect box{viewport_.x, viewport_.y - scroll_, 1.0 * page_.width, 1.0 * page_.height};
-    list.items.push_back({this, 0, Pixels{page_.picture}, box, window});
+    list.add(this, 0, Pixels{page_.picture}, box, window);
 }
 
 void WebView::drag(Point to) {

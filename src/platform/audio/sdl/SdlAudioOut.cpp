@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -19,22 +21,31 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 SdlAudioOut::~SdlAudioOut() {
-    if (opener_.joinable()) opener_.join();
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    close();
 }
 
 void SdlAudioOut::poll() {
-    if (!opener_.joinable()) {
-        opener_ = std::thread([this] {
-            snd_lib_error_set_handler(ignoreAlsaError);
-            if (openDevice()) return;
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-            openDevice();
-        });
-    }
     Mixer::poll();
+    const bool wanted = !paused_ || !silent();
+    if (wanted && !opener_.joinable()) open();
+    if (!wanted && opener_.joinable()) close();
+}
+
+void SdlAudioOut::open() {
+    opener_ = std::thread([this] {
+        snd_lib_error_set_handler(ignoreAlsaError);
+        if (openDevice()) return;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+    });
+}
+
+void SdlAudioOut::close() {
+    if (!opener_.joinable()) return;
+    opener_.join();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(std::exchange(device_, 0));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOut::openDevice() {

@@ -78,6 +78,30 @@ children:
     EXPECT_DOUBLE_EQ(clip.child("box").width(), 40);
 }
 
+TEST_F(ClipTest, AStillTreeMovesAgainWhateverStartsIt) {
+    Clip& outer = load(R"(
+frames: 2
+scripts: {1: stop}
+children:
+  - {name: inner, frames: 4, scripts: {1: stop}, children: []}
+  - {name: late, span: [2, 2], frames: 4, children: []})");
+    Clip& inner = outer.clip("inner");
+    tick(3);
+    inner.play();
+    tick(2);
+    EXPECT_EQ(inner.currentFrame(), 3) << "started by code";
+
+    tick(2);
+    EXPECT_FALSE(inner.playing());
+    outer.gotoAndStop(2);
+    tick(1);
+    EXPECT_EQ(outer.clip("late").currentFrame(), 2) << "brought in by its parent's frame";
+
+    Clip& added = load("{frames: 3, children: []}");
+    tick(1);
+    EXPECT_EQ(added.currentFrame(), 2) << "added to a still stage";
+}
+
 TEST_F(ClipTest, AClipMayRemoveItselfFromItsOwnScript) {
     Clip& clip = load("{frames: 3, scripts: {2: 'call leave, hide'}, children: []}");
     clip.onCue("leave", [&] { stage.root().removeChild(clip); });

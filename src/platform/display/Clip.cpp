@@ -97,7 +97,10 @@ std::vector<Node*> Clip::children() const {
 Node& Clip::adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
     ++stage().additions_;
-    if (Clip* clip = child->asClip()) childClips_.push_back(clip);
+    if (Clip* clip = child->asClip()) {
+        childClips_.push_back(clip);
+        wake();
+    }
     return *children_.emplace_back(std::move(child));
 }
 

@@ -34,7 +34,7 @@ public:
     int currentFrame() const { return frame_; }
     int totalFrames() const;
     bool playing() const { return playing_; }
-    void play() { playing_ = true; }
+    void play() { setPlaying(true); }
     void stop() { playing_ = false; }
     void gotoAndPlay(int frame) { go(frame, true); }
     void gotoAndStop(int frame) { go(frame, false); }
@@ -104,6 +104,8 @@ private:
     void showFrame(int frame);
     void rewind();
     void advance(std::vector<Clip*>& entered);
+    void setPlaying(bool playing);
+    void wake();
     void runDueScript();
     void run(const ScriptStep& step);
     void cue(const std::string& name);
@@ -116,6 +118,8 @@ private:
     std::map<std::string, std::function<void()>> cues_;
     int frame_ = 1;
     bool playing_ = true;
+    // Nothing in it moved at the last tick, nor has anything been started, placed or added in it since.
+    bool still_ = false;
     bool scriptDue_ = false;
     bool mouseChildren_ = true;
 };

@@ -17,7 +17,7 @@ int Clip::frameOf(std::string_view label) const {
 }
 
 void Clip::go(int frame, bool playing) {
-    playing_ = playing;
+    setPlaying(playing);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == frame_) return;
     showFrame(frame);
@@ -30,6 +30,7 @@ void Clip::showFrame(int frame) {
     for (const auto& [spec, node] : placed_) {
         const bool arrives = !std::exchange(node->present_, spec->presentOn(frame)) && node->present_;
         if (arrives && node->asClip()) node->asClip()->rewind();
+        if (arrives) wake(); // it may bring a child that plays
         for (const auto& [property, track] : spec->tracks) {
             const int index = static_cast<int>(property);
             if (!node->setByCode_[index]) node->values_[index] = track.at(frame);
@@ -41,19 +42,36 @@ void Clip::rewind() {
     for (const auto& [spec, node] : placed_) {
         if (node->present_ && node->asClip()) node->asClip()->rewind();
     }
-    playing_ = true;
+    setPlaying(true);
     showFrame(1);
     runDueScript();
 }
 
 void Clip::advance(std::vector<Clip*>& entered) {
+    if (still_) return;
     // Children first, so that one that arrives on the new frame starts on its own frame 1.
+    bool still = true;
     for (Clip* child : childClips_) {
-        if (child->present_) child->advance(entered);
+        if (!child->present_) continue;
+        child->advance(entered);
+        still = still && child->still_;
     }
-    if (!playing_ || totalFrames() == 1) return;
+    if (!playing_ || totalFrames() == 1) {
+        still_ = still;
+        return;
+    }
     showFrame(frame_ % totalFrames() + 1);
     entered.push_back(this);
+}
+
+void Clip::setPlaying(bool playing) {
+    playing_ = playing;
+    if (playing) wake();
+}
+
+void Clip::wake() {
+    // Most of the tree stands still, and the tick passes over it until something here may move again.
+    for (Clip* clip = this; clip; clip = clip->parent()) clip->still_ = false;
 }
 
 void Clip::runDueScript() {
@@ -67,7 +85,7 @@ void Clip::run(const ScriptStep& step) {
     using enum ScriptStep::Verb;
     switch (step.verb) {
         case Stop:
-        case Play: (step.operand.empty() ? *this : clip(step.operand)).playing_ = step.verb == Play; break;
+        case Play: (step.operand.empty() ? *this : clip(step.operand)).setPlaying(step.verb == Play); break;
         case Show:
         case Hide: (step.operand.empty() ? *this : child(step.operand)).setVisible(step.verb == Show); break;
         case Goto:

@@ -23,8 +23,8 @@ Clip::Clip(Stage& stage) : Clip(stage, kEmptyClip) {}
 
 Clip::Clip(Stage& stage, const std::string& symbol) : Clip(stage, stage.clips().get(symbol)) {}
 
-Clip::Clip(Stage& stage, const ClipSpec& spec) : Node(stage), spec_(&spec) {
-    for (const ChildSpec& child : spec.children) place(child);
+Clip::Clip(Stage& stage, const ClipSpec& design) : Node(stage), design_(&design) {
+    for (const ChildSpec& child : design.children) place(child);
     for (const auto& [child, node] : placed_) {
         if (!child->mask.empty()) node->setMask(this->child(child->mask));
     }
@@ -37,27 +37,27 @@ Clip::~Clip() {
     while (!children_.empty()) children_.pop_back();
 }
 
-void Clip::place(const ChildSpec& spec) {
-    Node& node = adopt(spec.make(stage()));
-    node.name_ = spec.name;
-    node.values_ = spec.values;
-    node.origin_ = spec.origin;
+void Clip::place(const ChildSpec& placement) {
+    Node& node = adopt(placement.make(stage()));
+    node.name_ = placement.name;
+    node.values_ = placement.values;
+    node.origin_ = placement.origin;
     node.restScale_ = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (node.restScale_ == 0) node.restScale_ = 1;
     // Upside down is a half turn of the mirror image.
     node.restTurn_ = node.rotation() + (node.scaleY() < 0 ? 180 : 0);
     node.restMirrored_ = node.scaleX() * node.scaleY() < 0;
-    node.present_ = spec.presentOn(1);
-    if (spec.hidden) node.hide();
-    if (!spec.input) {
+    node.present_ = placement.presentOn(1);
+    if (placement.hidden) node.hide();
+    if (!placement.input) {
         node.setMouseEnabled(false);
         if (Clip* clip = node.asClip()) clip->ignoreInput();
     }
-    placed_.push_back({&spec, &node});
+    placed_.push_back({&placement, &node});
 }
 
 const std::string& Clip::symbol() const {
-    return spec_->symbol;
+    return design_->symbol;
 }
 
 Node* Clip::find(std::string_view path) const {
@@ -156,9 +156,10 @@ void Clip::emit(DisplayList& list, const DrawState& state) const {
     for (const auto& child : children_) {
         if (child->present_ || list.hiddenToo) child->collect(list, state);
     }
-    if (list.hiddenToo || !playing_ || spec_->frames == 1) return;
-    for (const auto& [spec, node] : placed_) {
-        if (spec->firstFrame > frame_ && spec->firstFrame <= frame_ + kLookAhead) node->collect(list, state);
+    if (list.hiddenToo || !playing_ || design_->frames == 1) return;
+    for (const auto& [placement, node] : placed_) {
+        if (placement->firstFrame > frame_ && placement->firstFrame <= frame_ + kLookAhead)
+            node->collect(list, state);
     }
 }
 

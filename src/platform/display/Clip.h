@@ -23,7 +23,7 @@ public:
     explicit Clip(Stage& stage);
     // Runs the scripts of frame 1, children first. Throws ContentError for an unknown or broken clip.
     Clip(Stage& stage, const std::string& symbol);
-    Clip(Stage& stage, const ClipSpec& spec);
+    Clip(Stage& stage, const ClipSpec& design);
     ~Clip() override;
 
     // The file that it was built from, or "".
@@ -92,14 +92,14 @@ private:
     friend class Stage;
 
     struct Placed {
-        const ChildSpec* spec;
+        const ChildSpec* placement;
         Node* node;
     };
 
     [[noreturn]] void missing(std::string_view path) const;
     Node* findName(std::string_view name, bool presentOnly) const;
     Node& adopt(std::unique_ptr<Node> child);
-    void place(const ChildSpec& spec);
+    void place(const ChildSpec& placement);
     void go(int frame, bool playing);
     void showFrame(int frame);
     void rewind();
@@ -110,7 +110,7 @@ private:
     void run(const ScriptStep& step);
     void cue(const std::string& name);
 
-    const ClipSpec* spec_;
+    const ClipSpec* design_;
     std::vector<std::unique_ptr<Node>> children_;
     // Those that are clips, in the same order. The tick visits only these, and not every child's memory.
     std::vector<Clip*> childClips_;

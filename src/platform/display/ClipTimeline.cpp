@@ -7,12 +7,12 @@
 namespace platform {
 
 int Clip::totalFrames() const {
-    return spec_->frames;
+    return design_->frames;
 }
 
 int Clip::frameOf(std::string_view label) const {
-    const auto found = spec_->labels.find(label);
-    if (found == spec_->labels.end()) missing(label);
+    const auto found = design_->labels.find(label);
+    if (found == design_->labels.end()) missing(label);
     return found->second;
 }
 
@@ -27,11 +27,11 @@ void Clip::go(int frame, bool playing) {
 void Clip::showFrame(int frame) {
     frame_ = frame;
     scriptDue_ = true;
-    for (const auto& [spec, node] : placed_) {
-        const bool arrives = !std::exchange(node->present_, spec->presentOn(frame)) && node->present_;
+    for (const auto& [placement, node] : placed_) {
+        const bool arrives = !std::exchange(node->present_, placement->presentOn(frame)) && node->present_;
         if (arrives && node->asClip()) node->asClip()->rewind();
         if (arrives) wake(); // it may bring a child that plays
-        for (const auto& [property, track] : spec->tracks) {
+        for (const auto& [property, track] : placement->tracks) {
             const int index = static_cast<int>(property);
             if (!node->setByCode_[index]) node->values_[index] = track.at(frame);
         }
@@ -39,7 +39,7 @@ void Clip::showFrame(int frame) {
 }
 
 void Clip::rewind() {
-    for (const auto& [spec, node] : placed_) {
+    for (const auto& [placement, node] : placed_) {
         if (node->present_ && node->asClip()) node->asClip()->rewind();
     }
     setPlaying(true);
@@ -76,8 +76,8 @@ void Clip::wake() {
 
 void Clip::runDueScript() {
     if (!std::exchange(scriptDue_, false)) return;
-    const auto script = spec_->scripts.find(frame_);
-    if (script == spec_->scripts.end()) return;
+    const auto script = design_->scripts.find(frame_);
+    if (script == design_->scripts.end()) return;
     for (const ScriptStep& step : script->second) run(step);
 }
 

@@ -7,10 +7,6 @@
 namespace screen {
 namespace {
 
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-    return !a.intersected(b).empty();
-}
-
 // On a page without words the reminder to tap must neither cover the phone's screen nor leave the screen.
 TEST(TapHint, StandsClearOfThePhoneOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{640, 960}, {768, 1024}, {1125, 2436}}) {
@@ -32,7 +28,7 @@ TEST(TapHint, StandsClearOfThePhoneOnEveryScreen) {
         game.step(2 * app::Main::FRAME_RATE);
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         ASSERT_TRUE(hint.shown());
-        EXPECT_FALSE(overlap(hint.stageBounds(), glass.stageBounds()));
+        EXPECT_TRUE(hint.stageBounds().intersected(glass.stageBounds()).empty());
         const platform::Rect seen = scene.stage().visibleArea();
         EXPECT_EQ(hint.stageBounds().intersected(seen), hint.stageBounds());
     }

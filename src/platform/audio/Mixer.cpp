@@ -59,7 +59,9 @@ public:
             for (; phase_ >= 1 && !ended_; phase_ -= 1) advance();
             if (gain_ != targetGain_) gain_ += std::clamp(targetGain_ - gain_, -kGainStep, kGainStep);
             for (std::size_t side = 0; side < kChannels; ++side) {
-                samples[i + side] += gain_ * std::lerp(previous_[side], current_[side], phase_);
+                // Not std::lerp, whose exactness at the ends costs more than the rest of the mixing.
+                const float between = previous_[side] + phase_ * (current_[side] - previous_[side]);
+                samples[i + side] += gain_ * between;
             }
             phase_ += step;
             if (stopping_ && gain_ <= 0) ended_ = true;

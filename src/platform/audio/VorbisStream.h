@@ -4,13 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct OggVorbis_File;
 
 namespace platform {
 
-// An Ogg Vorbis file that is decoded as it is played, a packet at a time, so that a track costs no more
-// memory than a click. Mono comes out as stereo.
+// An Ogg Vorbis file that is decoded as it is played, a fifth of a second ahead, so that a track costs little
+// more memory than a click. Mono comes out as stereo.
 class VorbisStream {
 public:
     using Frame = std::array<float, 2>;
@@ -25,23 +26,21 @@ public:
     bool seek(double ms);
     // Nothing at the end. It is called for every frame, so all but the decoding stays inline.
     std::optional<Frame> next() {
-        if (packetRead_ >= packetSize_ && !decodePacket()) return std::nullopt;
+        if (read_ >= decoded_.size() && !decodeAhead()) return std::nullopt;
         ++position_;
-        const long index = packetRead_++;
-        return Frame{packet_[0][index], packet_[rightChannel_][index]};
+        return decoded_[read_++];
     }
 
 private:
     explicit VorbisStream(std::unique_ptr<OggVorbis_File> file);
-    bool decodePacket();
+    bool decodeAhead();
 
     std::unique_ptr<OggVorbis_File> file_;
     int rate_;
-    long long position_ = 0;   // In frames.
-    float** packet_ = nullptr; // The decoder's own buffers, one for each channel.
-    int rightChannel_ = 0;
-    long packetSize_ = 0;
-    long packetRead_ = 0;
+    int rightChannel_;
+    long long position_ = 0; // In frames.
+    std::vector<Frame> decoded_;
+    std::size_t read_ = 0;
 };
 
 } // namespace platform

@@ -10,7 +10,8 @@ int main() {
     try {
         DesktopHost host({.title = app::Main::GAME_TITLE,
                           .icon = "clips/app/icon",
-                          .saveFolder = DesktopHost::userFolder(app::Portal().appName)});
+                          .saveFolder = DesktopHost::userFolder(app::Portal().appName),
+                          .firstClips = app::Main::FIRST_CLIPS});
         host.platform().stage.root().add<app::Main>(host.platform());
         host.run();
     } catch (const std::exception& error) {

@@ -31,6 +31,8 @@ class Main : public Portal, public ScreenFit, public SavedGame, public platform:
 public:
     static constexpr const char* GAME_TITLE = "ミルフェリア";
     static constexpr int FRAME_RATE = 28;
+    // The scenes that follow the disclaimer, for the host to read ahead before the rest.
+    inline static const std::vector<std::string> FIRST_CLIPS{"title/TitleScene", "screen/GameScene"};
 
     static constexpr int SCENE_NONE = -1;
     static constexpr int SCENE_TITLE = 0;

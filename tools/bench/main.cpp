@@ -23,7 +23,7 @@ struct ScratchFolder {
 };
 
 DesktopHost::Options hostOptions(const std::string& saves, int height) {
-    return {app::Main::GAME_TITLE, "clips/app/icon", saves, height};
+    return {app::Main::GAME_TITLE, "clips/app/icon", saves, height, app::Main::FIRST_CLIPS};
 }
 
 // The process that timeLaunch starts: it ends as soon as a frame is on the screen.

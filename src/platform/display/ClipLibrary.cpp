@@ -30,6 +30,8 @@ const ClipSpec* ClipLibrary::find(const std::string& symbol, const Params& param
 const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params) {
     if (const ClipSpec* known = find(symbol, params)) return *known;
     const std::lock_guard reading(readingMutex_);
+    // The reader ahead may have read it meanwhile.
+    if (const ClipSpec* known = find(symbol, params)) return *known;
     if (depth_ > kMaxNesting) throw ContentError("clips/" + symbol + ".yaml: clips nest without end");
     const std::unique_ptr<int, void (*)(int*)> nesting(&++depth_, [](int* depth) { --*depth; });
     ClipSpec spec = readClip(*this, symbol, params);
@@ -39,9 +41,10 @@ const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params
     return specs_.try_emplace({symbol, params}, std::move(spec)).first->second;
 }
 
-void ClipLibrary::readAhead() {
-    reader_ = std::jthread([this](const std::stop_token& stop) {
-        for (const auto& symbol : list()) {
+void ClipLibrary::readAhead(std::vector<std::string> first) {
+    std::ranges::copy(list(), std::back_inserter(first));
+    reader_ = std::jthread([this, symbols = std::move(first)](const std::stop_token& stop) {
+        for (const auto& symbol : symbols) {
             if (stop.stop_requested()) return;
             try {
                 get(symbol);

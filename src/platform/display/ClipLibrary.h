@@ -27,8 +27,9 @@ public:
     // Every symbol there is, sorted.
     std::vector<std::string> list() const;
 
-    // Reads every clip on another thread, so that building a scene or a dialog need not.
-    void readAhead();
+    // Reads every clip on another thread, so that building a scene or a dialog need not: those named first,
+    // with what they hold, and then the rest.
+    void readAhead(std::vector<std::string> first = {});
 
     // For the reader.
     DrawingLibrary& drawings() const { return drawings_; }

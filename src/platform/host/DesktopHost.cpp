@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <thread>
 #include <utility>
 
 #include "platform/Assets.h"
@@ -50,7 +51,8 @@ DesktopHost::DesktopHost(const Options& options)
       audio_(findSounds()),
       platform_({clock_, files_, audio_, http_, browser_}, desktopFacts(window_), std::random_device()()),
       renderer_(platform_.stage),
-      icon_(options.icon) {
+      icon_(options.icon),
+      firstClips_(options.firstClips) {
     keepHeapSmall();
     requireFonts();
     renderer_.setTarget(window_.frame());
@@ -67,7 +69,7 @@ void DesktopHost::run() {
         runFrame(due);
         // These wait until the first frame is out.
         if (!icon_.empty()) {
-            platform_.stage.clips().readAhead();
+            platform_.stage.clips().readAhead(std::move(firstClips_));
             const SvgDocument icon = platform_.stage.drawings().document(std::exchange(icon_, {}));
             window_.setIcon(rasterise(icon, icon.viewBox, kIconSize / icon.viewBox.width));
         }
@@ -94,12 +96,19 @@ void DesktopHost::runFrame(Time nextDue) {
 }
 
 void DesktopHost::handleEventsUntil(Time until) {
-    const int rate = platform_.frameRate();
     SDL_Event event;
-    do {
-        const auto wait = ceil<milliseconds>(until - steady_clock::now()).count();
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(wait, 0)))) handle(event);
-    } while (steady_clock::now() < until && !platform_.quitting() && platform_.frameRate() == rate);
+    if (platform_.frameRate() > 0) {
+        // The next frame is a few milliseconds away, and what the input does shows only then: one wake for
+        // all the events costs less than one for each.
+        std::this_thread::sleep_until(until);
+    } else {
+        // Paused, the game waits for the event that brings it back.
+        do {
+            const auto wait = ceil<milliseconds>(until - steady_clock::now()).count();
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(wait, 0))))
+                handle(event);
+        } while (steady_clock::now() < until && !platform_.quitting() && platform_.frameRate() == 0);
+    }
     while (!platform_.quitting() && SDL_PollEvent(&event)) handle(event);
 }
 
@@ -133,9 +142,7 @@ void DesktopHost::handleWindow(int what) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: platform_.deactivated.emit(); break;
         case SDL_WINDOWEVENT_LEAVE: platform_.stage.dispatch({Pointer::Leave, {}}); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            renderer_.setTarget(window_.frame());
-            [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.setTarget(window_.frame()); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;
     }

@@ -51,8 +51,8 @@ void check(Stage& stage, const std::string& symbol) {
         const auto* slice = std::get_if<Slice>(&item.content);
         const Art* art = slice ? &slice->art : std::get_if<Art>(&item.content);
         if (art)
-            art->isPicture ? composePicture(stage.drawings(), art->request)
-                           : stage.drawings().document(art->request);
+            art->isPicture ? composePicture(stage.drawings(), *art->request)
+                           : stage.drawings().document(*art->request);
     }
 }
 

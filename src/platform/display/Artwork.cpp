@@ -46,7 +46,7 @@ void NineSlice::emit(DisplayList& list, const DrawState& state) const {
 Picture::Picture(Stage& stage, std::string line) : Picture(stage, std::move(line), stage.pictureArea()) {}
 
 void Picture::emit(DisplayList& list, const DrawState& state) const {
-    if (!line_.empty()) list.add(this, 0, Art{line_, true, box_}, box_, state);
+    if (!line_->empty()) list.add(this, 0, Art{line_, true, box_}, box_, state);
 }
 
 void Bitmap::setImage(Image image, Rect box) {

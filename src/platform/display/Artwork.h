@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/display/Node.h"
+#include "platform/display/Shared.h"
 #include "platform/render/Image.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ protected:
     void emit(DisplayList& list, const DrawState& state) const override;
 
 private:
-    std::string request_;
+    Shared<std::string> request_;
     Rect box_;
 };
 
@@ -56,7 +57,7 @@ protected:
     void emit(DisplayList& list, const DrawState& state) const override;
 
 private:
-    std::string request_;
+    Shared<std::string> request_;
     Rect source_;
     Rect grid_;
     Rect box_;
@@ -70,7 +71,7 @@ public:
     explicit Picture(Stage& stage, std::string line = {});
     Picture(Stage& stage, std::string line, Rect box) : Node(stage), line_(std::move(line)), box_(box) {}
 
-    const std::string& line() const { return line_; }
+    const std::string& line() const { return *line_; }
     void setLine(std::string line) { line_ = std::move(line); }
     Rect localBounds() const override { return box_; }
 
@@ -78,7 +79,7 @@ protected:
     void emit(DisplayList& list, const DrawState& state) const override;
 
 private:
-    std::string line_;
+    Shared<std::string> line_;
     Rect box_;
 };
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/Geometry.h"
+#include "platform/display/Shared.h"
 #include "platform/display/TextStyle.h"
 #include "platform/render/Image.h"
 
@@ -31,7 +32,7 @@ struct Fill {
 
 // The part of a drawing or a picture that lies inside `source`.
 struct Art {
-    std::string request;
+    Shared<std::string> request;
     bool isPicture;
     Rect source;
     bool operator==(const Art&) const = default;
@@ -45,7 +46,7 @@ struct Slice {
 };
 
 struct Words {
-    TextLine line;
+    Shared<TextLine> line;
     TextStyle style;
     bool operator==(const Words&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/display/Clip.h"
+#include "platform/display/Shared.h"
 
 namespace platform {
 
@@ -48,7 +49,9 @@ public:
     Node* hitTest(Point point) const;
 
     // Names the picture lines that may be shown next, likeliest first, in place of those named before.
-    void preparePictures(std::vector<std::string> lines) { comingPictures_ = std::move(lines); }
+    void preparePictures(const std::vector<std::string>& lines) {
+        comingPictures_.assign(lines.begin(), lines.end());
+    }
     // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show.
     DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false) const;
     // Changes whenever a node joins the tree.
@@ -70,7 +73,7 @@ private:
     std::vector<Node*> hovered_; // the node under the pointer and the clips around it
     std::vector<Node*> floating_;
     Node* pressedFloating_ = nullptr;
-    std::vector<std::string> comingPictures_;
+    std::vector<Shared<std::string>> comingPictures_;
     unsigned additions_ = 0;
     std::vector<std::unique_ptr<Node>> removed_;
     std::unique_ptr<Clip> root_;

@@ -53,21 +53,21 @@ void TextField::forgetLayout() {
     textWidth_.reset();
 }
 
-const std::vector<TextLine>& TextField::lines() const {
+const std::vector<Shared<TextLine>>& TextField::lines() const {
     if (lines_) return *lines_;
-    lines_ = parseParagraphs(source_, style_, html_);
+    std::vector<TextLine> lines = parseParagraphs(source_, style_, html_);
     if (wrap_) {
         std::vector<TextLine> wrapped;
-        for (TextLine& paragraph : *lines_) wrapLine(std::move(paragraph), style_, width_, wrapped);
-        lines_ = std::move(wrapped);
+        for (TextLine& paragraph : lines) wrapLine(std::move(paragraph), style_, width_, wrapped);
+        lines = std::move(wrapped);
     }
+    lines_.emplace(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     return *lines_;
 }
-
 double TextField::textWidth() const {
     if (!textWidth_) {
         double widest = 0;
-        for (const TextLine& line : lines()) widest = std::max(widest, measureLine(line, style_));
+        for (const auto& line : lines()) widest = std::max(widest, measureLine(*line, style_));
         textWidth_ = widest;
     }
     return *textWidth_;
@@ -102,9 +102,9 @@ void TextField::emit(DisplayList& list, const DrawState& state) const {
     const int count = std::min(linesInView(), numLines() - first);
     const double top = style_.middle ? (box.height - count * linePitch()) / 2 : 0;
     for (int row = 0; row < count; ++row) {
-        const TextLine& line = lines()[first + row];
+        const Shared<TextLine>& line = lines()[first + row];
         const Rect rowBox{box.x, top + row * linePitch(), box.width, linePitch()};
-        if (!line.empty()) list.add(this, row, Words{line, style_}, rowBox, state);
+        if (!line->empty()) list.add(this, row, Words{line, style_}, rowBox, state);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/display/Node.h"
+#include "platform/display/Shared.h"
 #include "platform/display/TextStyle.h"
 
 namespace platform {
@@ -46,7 +47,7 @@ protected:
 private:
     void assign(const std::string& source, bool html);
     void forgetLayout();
-    const std::vector<TextLine>& lines() const;
+    const std::vector<Shared<TextLine>>& lines() const;
     int linesInView() const;
 
     TextStyle style_;
@@ -57,7 +58,7 @@ private:
     bool wrap_ = false;
     std::optional<Align> autoSize_;
     int scroll_ = 1;
-    mutable std::optional<std::vector<TextLine>> lines_;
+    mutable std::optional<std::vector<Shared<TextLine>>> lines_;
     mutable std::optional<double> textWidth_;
 };
 

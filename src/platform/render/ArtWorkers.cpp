@@ -20,7 +20,7 @@ Raster render(const DrawingLibrary& library, const ArtJob& job) {
     const Art& art = job.art;
     const Rect upright = Matrix::of({}, job.scale, job.scale).apply(art.source).rounded();
     const Image image = imageOver(upright, art.isPicture);
-    paintSvg(art.isPicture ? composePicture(library, art.request) : library.document(art.request), image,
+    paintSvg(art.isPicture ? composePicture(library, *art.request) : library.document(*art.request), image,
              Matrix::of({-upright.x, -upright.y}, job.scale, job.scale));
     const Matrix toUnits = Matrix::of({}, 1 / job.scale, 1 / job.scale);
     if (job.turn == 0 && !job.mirrored) return {image, toUnits.apply(upright)};
@@ -40,7 +40,7 @@ Raster render(const DrawingLibrary& library, const ArtJob& job) {
 } // namespace
 
 ArtJob::ArtJob(Art wanted, double pixelsPerUnit, double degrees, bool mirror)
-    : art(std::move(wanted)), scale(pixelsPerUnit), turn(degrees), mirrored(mirror), key(art.request) {
+    : art(std::move(wanted)), scale(pixelsPerUnit), turn(degrees), mirrored(mirror), key(*art.request) {
     const Rect area = pixels();
     for (const double number : {area.x, area.y, area.width, area.height}) {
         key += ' ' + std::to_string(static_cast<int>(number));

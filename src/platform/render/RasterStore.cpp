@@ -31,7 +31,7 @@ std::string keyOf(const Words& words, double scale) {
     const TextStyle& style = words.style;
     add({scale, static_cast<double>(style.font), static_cast<double>(style.align), style.size,
          style.letterSpacing, style.outlineWidth, 1.0 * style.outlineColor});
-    for (const TextRun& run : words.line) {
+    for (const TextRun& run : *words.line) {
         add({run.size, 1.0 * run.color});
         key += run.text;
     }
@@ -65,7 +65,6 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     drawings_.trim(kDrawingBudget * area);
     lines_.trim(kLineBudget * area);
 
-    std::erase_if(anticipated_, [&](const ArtJob& job) { return drawings_.has(job.key); });
     double room = kAnticipationBudget * area - drawings_.bytes();
     for (const ArtJob& job : anticipated_) {
         if ((room -= job.bytes()) < 0) break;
@@ -87,14 +86,18 @@ void RasterStore::anticipate(const DisplayList& everything) {
     std::set<std::string> known;
     for (const DisplayItem& item : everything.items) {
         const auto job = jobOf(item);
-        if (job && !job->art.isPicture && known.insert(job->key).second) anticipated_.push_back(*job);
+        if (job && !job->art.isPicture && !drawings_.has(job->key) && known.insert(job->key).second)
+            anticipated_.push_back(*job);
     }
     // Small ones first: more of them fit.
     std::ranges::stable_sort(anticipated_, {}, &ArtJob::bytes);
 }
 
 void RasterStore::store(std::vector<ArtWorkers::Result> results) {
+    if (results.empty()) return;
     for (auto& [job, raster] : results) cacheOf(job.art).add(job.key, std::move(raster));
+    // Not at every frame: there are hundreds, and their keys are long.
+    std::erase_if(anticipated_, [&](const ArtJob& job) { return drawings_.has(job.key); });
 }
 
 const Raster* RasterStore::rasterOf(const DisplayItem& item) {
@@ -103,7 +106,7 @@ const Raster* RasterStore::rasterOf(const DisplayItem& item) {
     if (!words) return nullptr;
     const std::string key = keyOf(*words, item.state.restScale);
     if (const Raster* known = lines_.find(key)) return known;
-    return &lines_.add(key, rasteriseLine(words->line, words->style, item.state.restScale));
+    return &lines_.add(key, rasteriseLine(*words->line, words->style, item.state.restScale));
 }
 
 } // namespace platform

@@ -171,7 +171,8 @@ TEST_F(ClipTest, AMistakeNamesItsFileAndLine) {
                               "{draw: nowhere}",
                               "{text: '${unknown}', size: [1, 1]}",
                               "{children: [], scripts: {2: stop}}",
-                              "{svg: '<g>', box: [0, 0, 1, 1]}"};
+                              "{svg: '<g>', box: [0, 0, 1, 1]}",
+                              "{rect: [0, 0, 1, 1], detail: 0}"};
     for (const std::string mistake : mistakes) {
         EXPECT_THAT([&] { load("children:\n  - " + mistake); },
                     ThrowsMessage<ContentError>(HasSubstr(".yaml:2: ")))

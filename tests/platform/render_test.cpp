@@ -162,6 +162,33 @@ children:
     }
 }
 
+// Art of less detail is rendered smaller and smoothed up: it must fill the same box as the sharp one.
+TEST_F(RenderTest, ArtOfLessDetailCoversTheSameGround) {
+    assets.write("props/haze.svg", R"svg(<svg viewBox="0 0 400 400"><radialGradient id="g">
+        <stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></radialGradient>
+        <rect width="400" height="400" fill="url(#g)"/></svg>)svg");
+    assets.write("clips/haze.yaml", R"(
+children:
+  - {draw: props/haze, at: [60, 300], scale: 0.5}
+  - {draw: props/haze, at: [380, 300], scale: 0.5, detail: 0.25})");
+    stage.root().add<Clip>(stage, "haze");
+    Renderer renderer(stage);
+    renderer.setTarget(Image(640, 960, true));
+    const Image& shown = renderer.renderFully();
+    int unlike = 0;
+    for (int y = 300; y < 500; ++y) {
+        for (int x = 60; x < 260; ++x) unlike += shown.rgbAt(x, y) != shown.rgbAt(x + 320, y);
+    }
+    EXPECT_GT(unlike, 0) << "the soft one was rendered sharp";
+    for (const auto& [x, y] :
+         {std::pair{61, 301}, {160, 400}, {258, 498}, {100, 460}, {59, 400}, {261, 400}}) {
+        for (const int shift : {0, 16}) {
+            EXPECT_NEAR(shown.rgbAt(x, y) >> shift & 0xff, shown.rgbAt(x + 320, y) >> shift & 0xff, 12)
+                << x << ',' << y;
+        }
+    }
+}
+
 // Lines are laid out at one size and scaled, so every size and screen must come out in proportion.
 TEST(TypesetterTest, LinesKeepTheirProportionsAtEverySizeAndScale) {
     const std::string text = "駅前で待ち合わせた。Tea at 3, then home.";

@@ -44,6 +44,7 @@ void Clip::place(const ChildSpec& placement) {
     node.origin_ = placement.origin;
     node.restScale_ = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (node.restScale_ == 0) node.restScale_ = 1;
+    node.restScale_ *= placement.detail;
     // Upside down is a half turn of the mirror image.
     node.restTurn_ = node.rotation() + (node.scaleY() < 0 ? 180 : 0);
     node.restMirrored_ = node.scaleX() * node.scaleY() < 0;

@@ -66,6 +66,10 @@ ChildSpec readChild(const Field& entry) {
     if (const Field* origin = fields.take("origin")) child.origin = origin->point();
     if (const Field* hidden = fields.take("hidden")) child.hidden = hidden->flag();
     if (const Field* input = fields.take("input")) child.input = input->flag();
+    if (const Field* detail = fields.take("detail")) {
+        child.detail = detail->number();
+        if (child.detail <= 0 || child.detail > 1) detail->fail("detail lies above 0 and at most 1");
+    }
     if (const Field* keys = fields.take("keys")) readKeys(*keys, child);
     if (const Field* span = fields.take("span")) {
         const auto frames = span->list();

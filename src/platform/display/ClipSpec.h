@@ -26,6 +26,7 @@ struct ChildSpec {
     std::array<double, kPropertyCount> values{0, 0, 1, 1, 0, 1};
     std::map<Property, Track> tracks;
     Point origin;
+    double detail = 1; // of the screen's resolution that its art is rendered at
     int firstFrame = 1;
     int lastFrame = std::numeric_limits<int>::max();
     bool hidden = false;

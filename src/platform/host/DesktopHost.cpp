@@ -51,11 +51,12 @@ DesktopHost::DesktopHost(const Options& options)
       audio_(findSounds()),
       platform_({clock_, files_, audio_, http_, browser_}, desktopFacts(window_), std::random_device()()),
       renderer_(platform_.stage),
-      icon_(options.icon),
-      firstClips_(options.firstClips) {
+      icon_(options.icon) {
     keepHeapSmall();
     requireFonts();
     renderer_.setTarget(window_.frame());
+    // At once: the first scene barely needs the lock, and the next one is asked for soon after.
+    platform_.stage.clips().readAhead(options.firstClips);
 }
 
 void DesktopHost::run() {
@@ -67,9 +68,8 @@ void DesktopHost::run() {
         const nanoseconds period = rate > 0 ? nanoseconds(seconds(1)) / rate : nanoseconds(kPausedPollPeriod);
         due = std::max(due, steady_clock::now() - period / 2) + period;
         runFrame(due);
-        // These wait until the first frame is out.
+        // This waits until the first frame is out.
         if (!icon_.empty()) {
-            platform_.stage.clips().readAhead(std::move(firstClips_));
             const SvgDocument icon = platform_.stage.drawings().document(std::exchange(icon_, {}));
             window_.setIcon(rasterise(icon, icon.viewBox, kIconSize / icon.viewBox.width));
         }

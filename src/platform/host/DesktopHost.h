@@ -32,7 +32,7 @@ public:
         std::string icon;       // a drawing
         std::string saveFolder; // see userFolder
         int windowHeight = 0;   // 0 fits the display
-        // The clips to read ahead first, once the first frame is out: those that the game wants soonest.
+        // The clips to read ahead first: those that the game wants soonest.
         std::vector<std::string> firstClips;
     };
 
@@ -71,7 +71,6 @@ private:
     Platform platform_;
     Renderer renderer_;
     std::string icon_;
-    std::vector<std::string> firstClips_;
     bool exposed_ = true; // the window has lost what it showed
 };
 

@@ -31,8 +31,10 @@ class Main : public Portal, public ScreenFit, public SavedGame, public platform:
 public:
     static constexpr const char* GAME_TITLE = "ミルフェリア";
     static constexpr int FRAME_RATE = 28;
-    // The scenes that follow the disclaimer, for the host to read ahead before the rest.
-    inline static const std::vector<std::string> FIRST_CLIPS{"title/TitleScene", "screen/GameScene"};
+    // The clips of the scenes that follow the disclaimer and of what they open, for the host to read ahead
+    // before the rest.
+    inline static const std::vector<std::string> FIRST_CLIPS{"app/", "title/", "screen/map/",
+                                                             "dialogs/SettingPop", "screen/GameScene"};
 
     static constexpr int SCENE_NONE = -1;
     static constexpr int SCENE_TITLE = 0;

@@ -41,9 +41,19 @@ const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params
     return specs_.try_emplace({symbol, params}, std::move(spec)).first->second;
 }
 
-void ClipLibrary::readAhead(std::vector<std::string> first) {
-    std::ranges::copy(list(), std::back_inserter(first));
-    reader_ = std::jthread([this, symbols = std::move(first)](const std::stop_token& stop) {
+void ClipLibrary::readAhead(const std::vector<std::string>& first) {
+    const std::vector<std::string> all = list();
+    std::vector<std::string> symbols;
+    for (const std::string& wanted : first) {
+        if (!wanted.ends_with('/')) {
+            symbols.push_back(wanted);
+            continue;
+        }
+        std::ranges::copy_if(all, std::back_inserter(symbols),
+                             [&](const std::string& symbol) { return symbol.starts_with(wanted); });
+    }
+    std::ranges::copy(all, std::back_inserter(symbols));
+    reader_ = std::jthread([this, symbols = std::move(symbols)](const std::stop_token& stop) {
         for (const auto& symbol : symbols) {
             if (stop.stop_requested()) return;
             try {

@@ -27,9 +27,9 @@ public:
     // Every symbol there is, sorted.
     std::vector<std::string> list() const;
 
-    // Reads every clip on another thread, so that building a scene or a dialog need not: those named first,
-    // with what they hold, and then the rest.
-    void readAhead(std::vector<std::string> first = {});
+    // Reads every clip on another thread, so that building a scene or a dialog need not: those named first
+    // (a name that ends in "/" stands for a folder), with what they hold, and then the rest.
+    void readAhead(const std::vector<std::string>& first = {});
 
     // For the reader.
     DrawingLibrary& drawings() const { return drawings_; }

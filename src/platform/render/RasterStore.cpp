@@ -50,19 +50,25 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     std::vector<ArtJob> jobs;
     double pictureRoom = kPictureBudget * area;
     double drawingRoom = kDrawingBudget * area;
+    double picturesToCome = 0; // bytes
+    double drawingsToCome = 0;
     const auto want = [&](const DisplayItem* item, bool needed) {
         const auto job = jobOf(*item);
         if (!job) return;
-        double& room = job->art.isPicture ? pictureRoom : drawingRoom;
-        room -= static_cast<double>(job->bytes());
-        if (!needed && room < 0) return;
-        if (!cacheOf(job->art).find(job->key)) jobs.push_back(*job);
+        const bool isPicture = job->art.isPicture;
+        const auto bytes = static_cast<double>(job->bytes());
+        double& room = isPicture ? pictureRoom : drawingRoom;
+        room -= bytes;
+        if ((!needed && room < 0) || cacheOf(job->art).find(job->key)) return;
+        jobs.push_back(*job);
+        (isPicture ? picturesToCome : drawingsToCome) += bytes;
     };
     for (const DisplayItem* item : needed) want(item, true);
     std::vector<ArtJob> missing = jobs;
     for (const DisplayItem* item : coming) want(item, false);
-    pictures_.trim(kPictureBudget * area);
-    drawings_.trim(kDrawingBudget * area);
+    // Room is made for what is being rendered before it arrives, or the old and the new would meet.
+    pictures_.trim(std::max(0.0, kPictureBudget * area - picturesToCome));
+    drawings_.trim(std::max(0.0, kDrawingBudget * area - drawingsToCome));
     lines_.trim(kLineBudget * area);
 
     double room = kAnticipationBudget * area - drawings_.bytes();

@@ -1,6 +1,8 @@
 #include "platform/render/ArtWorkers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "platform/drawing/Composition.h"
@@ -41,9 +43,12 @@ Raster render(const DrawingLibrary& library, const ArtJob& job) {
 
 ArtJob::ArtJob(Art wanted, double pixelsPerUnit, double degrees, bool mirror)
     : art(std::move(wanted)), scale(pixelsPerUnit), turn(degrees), mirrored(mirror), key(*art.request) {
+    // Made for every piece of art in every frame: without a string for each number.
     const Rect area = pixels();
     for (const double number : {area.x, area.y, area.width, area.height}) {
-        key += ' ' + std::to_string(static_cast<int>(number));
+        std::array<char, 16> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), static_cast<int>(number)).ptr;
+        key.append(1, ' ').append(digits.begin(), end);
     }
     if (turn != 0) key += " turned " + std::to_string(turn);
     if (mirrored) key += " mirrored";

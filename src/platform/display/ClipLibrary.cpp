@@ -22,9 +22,9 @@ bool ClipLibrary::has(const std::string& symbol) const {
 }
 
 const ClipSpec* ClipLibrary::find(const std::string& symbol, const Params& params) {
-    const std::lock_guard lock(specsMutex_);
-    const auto found = specs_.find({symbol, params});
-    return found == specs_.end() ? nullptr : &found->second;
+    const std::lock_guard lock(designsMutex_);
+    const auto found = designs_.find({symbol, params});
+    return found == designs_.end() ? nullptr : &found->second;
 }
 
 const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params) {
@@ -34,11 +34,11 @@ const ClipSpec& ClipLibrary::get(const std::string& symbol, const Params& params
     if (const ClipSpec* known = find(symbol, params)) return *known;
     if (depth_ > kMaxNesting) throw ContentError("clips/" + symbol + ".yaml: clips nest without end");
     const std::unique_ptr<int, void (*)(int*)> nesting(&++depth_, [](int* depth) { --*depth; });
-    ClipSpec spec = readClip(*this, symbol, params);
+    ClipSpec design = readClip(*this, symbol, params);
     // Parsed YAML takes a hundred times the room of its text.
     if (depth_ == 1) std::erase_if(files_, [](const auto& file) { return file.first != kStylesFile; });
-    const std::lock_guard lock(specsMutex_);
-    return specs_.try_emplace({symbol, params}, std::move(spec)).first->second;
+    const std::lock_guard lock(designsMutex_);
+    return designs_.try_emplace({symbol, params}, std::move(design)).first->second;
 }
 
 void ClipLibrary::readAhead(const std::vector<std::string>& first) {

@@ -42,8 +42,8 @@ private:
     std::recursive_mutex readingMutex_; // guards the files and the depth
     std::map<std::string, std::unique_ptr<YAML::Node>> files_;
     int depth_ = 0;
-    std::mutex specsMutex_;
-    std::map<std::pair<std::string, Params>, ClipSpec> specs_;
+    std::mutex designsMutex_;
+    std::map<std::pair<std::string, Params>, ClipSpec> designs_;
     std::jthread reader_;
 };
 

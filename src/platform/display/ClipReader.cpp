@@ -48,12 +48,12 @@ std::function<std::unique_ptr<Node>(Stage&)> readKind(Fields& fields) {
     if (const Field* symbol = fields.take("clip")) {
         ClipLibrary& library = symbol->source().library;
         if (!library.has(symbol->string())) symbol->fail("there is no clip " + symbol->string());
-        const ClipSpec* spec = &library.get(symbol->string(), readParams(fields.take("with")));
-        return [spec](Stage& stage) { return std::make_unique<Clip>(stage, *spec); };
+        const ClipSpec* design = &library.get(symbol->string(), readParams(fields.take("with")));
+        return [design](Stage& stage) { return std::make_unique<Clip>(stage, *design); };
     }
     if (!fields.has("children")) return readLeaf(fields);
-    const auto spec = std::make_shared<ClipSpec>(readTimeline(fields));
-    return [spec](Stage& stage) { return std::make_unique<Clip>(stage, *spec); };
+    const auto design = std::make_shared<ClipSpec>(readTimeline(fields));
+    return [design](Stage& stage) { return std::make_unique<Clip>(stage, *design); };
 }
 
 ChildSpec readChild(const Field& entry) {

@@ -45,12 +45,10 @@ void ClipLibrary::readAhead(const std::vector<std::string>& first) {
     const std::vector<std::string> all = list();
     std::vector<std::string> symbols;
     for (const std::string& wanted : first) {
-        if (!wanted.ends_with('/')) {
-            symbols.push_back(wanted);
-            continue;
-        }
-        std::ranges::copy_if(all, std::back_inserter(symbols),
-                             [&](const std::string& symbol) { return symbol.starts_with(wanted); });
+        const auto named = [&](const std::string& symbol) {
+            return wanted.ends_with('/') ? symbol.starts_with(wanted) : symbol == wanted;
+        };
+        std::ranges::copy_if(all, std::back_inserter(symbols), named);
     }
     std::ranges::copy(all, std::back_inserter(symbols));
     reader_ = std::jthread([this, symbols = std::move(symbols)](const std::stop_token& stop) {

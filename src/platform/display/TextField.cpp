@@ -64,6 +64,7 @@ const std::vector<Shared<TextLine>>& TextField::lines() const {
     lines_.emplace(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     return *lines_;
 }
+
 double TextField::textWidth() const {
     if (!textWidth_) {
         double widest = 0;

@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/drawing/Composition.h"
+#include "platform/render/ArtWorkers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
 #include "platform/render/Typesetter.h"
@@ -187,6 +188,31 @@ children:
                 << x << ',' << y;
         }
     }
+}
+
+// The workers take one picture at a time and drawings beside it; every job must still come back, each once.
+TEST_F(RenderTest, WorkersFinishEveryPictureAndDrawingTheyAreGiven) {
+    const std::vector<std::string> pictures{"room | her", "room night | her angry", "room | her left",
+                                            "room night | her angry right"};
+    std::vector<ArtJob> jobs;
+    for (const std::string& line : pictures) jobs.emplace_back(Art{line, true, kStageRect}, 0.2);
+    for (const double scale : {0.5, 1.0, 2.0})
+        jobs.emplace_back(Art{std::string("cast/her"), false, {-50, -50, 100, 100}}, scale);
+    ArtWorkers workers(stage.drawings());
+    workers.assign(jobs);
+
+    std::multiset<std::string> done;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (done.size() < jobs.size() && std::chrono::steady_clock::now() < giveUp) {
+        for (const ArtWorkers::Result& result :
+             workers.collect(std::chrono::steady_clock::now() + std::chrono::milliseconds(100))) {
+            done.insert(result.job.key);
+            EXPECT_EQ(result.raster.image.width(), result.job.pixels().width) << result.job.key;
+        }
+    }
+    std::multiset<std::string> wanted;
+    for (const ArtJob& job : jobs) wanted.insert(job.key);
+    EXPECT_EQ(done, wanted);
 }
 
 // Lines are laid out at one size and scaled, so every size and screen must come out in proportion.

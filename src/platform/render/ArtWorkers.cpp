@@ -1,5 +1,8 @@
 #include "platform/render/ArtWorkers.h"
 
+#include <malloc.h>
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -37,6 +40,15 @@ Raster render(const DrawingLibrary& library, const ArtJob& job) {
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
     cairo_paint(canvas);
     return {turned, toUnits.apply(pixels), job.turn, job.mirrored};
+}
+
+// Called by a worker that has run out of jobs.
+void letGoOfSpareMemory() {
+    // Each thread has font machinery of its own for the text in drawings, which keeps every size and turn
+    // of every font that it has met: fonts of a few sizes are cheaper to load again than to keep for all.
+    pango_cairo_font_map_set_default(nullptr);
+    // A document's parts are scattered through the heap among what lasts, and freed they would stay.
+    malloc_trim(0);
 }
 
 } // namespace
@@ -81,10 +93,19 @@ std::vector<ArtWorkers::Result> ArtWorkers::collect(Deadline deadline) {
 
 void ArtWorkers::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (assigned_.wait(lock, stop, [&] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-        Result result{std::move(waiting_.front())};
-        waiting_.pop_front();
+    // A picture's document takes megabytes while it is rendered, so pictures are rendered one at a time.
+    const auto nextJob = [&] {
+        return std::ranges::find_if(waiting_,
+                                    [&](const ArtJob& job) { return !job.art.isPicture || !picturing_; });
+    };
+    while (assigned_.wait(lock, stop, [&] { return nextJob() != waiting_.end(); }) &&
+           !stop.stop_requested()) {
+        const auto next = nextJob();
+        Result result{std::move(*next)};
+        waiting_.erase(next);
         begun_.insert(result.job.key);
+        const bool picture = result.job.art.isPicture;
+        picturing_ = picturing_ || picture;
         lock.unlock();
         try {
             result.raster = render(library_, result.job);
@@ -96,6 +117,15 @@ void ArtWorkers::work(const std::stop_token& stop) {
             failure_ = std::current_exception();
         }
         finished_.notify_all();
+        if (picture) {
+            picturing_ = false;
+            assigned_.notify_all();
+        }
+        if (waiting_.empty()) {
+            lock.unlock();
+            letGoOfSpareMemory();
+            lock.lock();
+        }
     }
 }
 

@@ -58,6 +58,7 @@ private:
     std::condition_variable finished_;
     std::deque<ArtJob> waiting_;
     std::set<std::string> begun_; // and not yet collected
+    bool picturing_ = false;
     std::vector<Result> results_;
     std::exception_ptr failure_;
     std::vector<std::jthread> threads_;

@@ -93,8 +93,10 @@ void Stage::hover(Node* target) {
     }
 }
 
-DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo) const {
-    DisplayList list{.hiddenToo = hiddenToo};
+DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo, DisplayList reused) const {
+    DisplayList list = std::move(reused);
+    list.items.clear();
+    list.hiddenToo = hiddenToo;
     const DrawState whole{.toPixels = toPixels, .restScale = toPixels.a};
     root_->collect(list, whole);
     for (const Node* node : floating_) node->collect(list, whole);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/display/Clip.h"
+#include "platform/display/DisplayList.h"
 #include "platform/display/Shared.h"
 
 namespace platform {
@@ -52,8 +53,9 @@ public:
     void preparePictures(const std::vector<std::string>& lines) {
         comingPictures_.assign(lines.begin(), lines.end());
     }
-    // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show.
-    DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false) const;
+    // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show. A list
+    // is made at every frame, and `reused` lends it the memory of the last one.
+    DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false, DisplayList reused = {}) const;
     // Changes whenever a node joins the tree.
     unsigned additions() const { return additions_; }
 

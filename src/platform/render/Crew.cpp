@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr unsigned kMostHands = 4; // with the caller
+// With the caller. On a 1280x1920 screen four take longer than a frame over the full-screen effects.
+constexpr unsigned kMostHands = 8;
 
 } // namespace
 

@@ -48,6 +48,7 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
 
     // What is needed now is kept whatever it costs; what is coming, likeliest first, only while it fits.
     std::vector<ArtJob> jobs;
+    found_.clear();
     double pictureRoom = kPictureBudget * area;
     double drawingRoom = kDrawingBudget * area;
     double picturesToCome = 0; // bytes
@@ -59,13 +60,15 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
         const auto bytes = static_cast<double>(job->bytes());
         double& room = isPicture ? pictureRoom : drawingRoom;
         room -= bytes;
-        if ((!needed && room < 0) || cacheOf(job->art).find(job->key)) return;
+        if (needed || room >= 0) found_.emplace_back(item, cacheOf(job->art).find(job->key));
+        if ((!needed && room < 0) || found_.back().second) return;
         jobs.push_back(*job);
         (isPicture ? picturesToCome : drawingsToCome) += bytes;
     };
     for (const DisplayItem* item : needed) want(item, true);
     std::vector<ArtJob> missing = jobs;
     for (const DisplayItem* item : coming) want(item, false);
+    std::ranges::sort(found_);
     // Room is made for what is being rendered before it arrives, or the old and the new would meet.
     pictures_.trim(std::max(0.0, kPictureBudget * area - picturesToCome));
     drawings_.trim(std::max(0.0, kDrawingBudget * area - drawingsToCome));
@@ -107,6 +110,8 @@ void RasterStore::store(std::vector<ArtWorkers::Result> results) {
 }
 
 const Raster* RasterStore::rasterOf(const DisplayItem& item) {
+    const auto known = std::ranges::lower_bound(found_, &item, {}, &Found::first);
+    if (known != found_.end() && known->first == &item && known->second) return known->second;
     if (const auto job = jobOf(item)) return cacheOf(job->art).find(job->key);
     const auto* words = std::get_if<Words>(&item.content);
     if (!words) return nullptr;

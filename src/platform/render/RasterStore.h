@@ -19,7 +19,7 @@ public:
     // Names drawings that may be shown at any time. They are rendered when there is time and room.
     void anticipate(const DisplayList& everything);
 
-    // Null for art that is not ready, and for a plain fill.
+    // Null for art that is not ready, and for a plain fill. For the items of the last prepare().
     const Raster* rasterOf(const DisplayItem& item);
 
 private:
@@ -29,6 +29,9 @@ private:
     RasterCache pictures_;
     RasterCache drawings_;
     RasterCache lines_;
+    // The art that prepare() found ready, by item, so that rasterOf() need not key it again.
+    using Found = std::pair<const DisplayItem*, const Raster*>;
+    std::vector<Found> found_;
     std::vector<ArtJob> anticipated_;
     std::chrono::nanoseconds waited_{};
     ArtWorkers workers_;

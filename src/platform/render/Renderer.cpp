@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "platform/display/Stage.h"
@@ -16,6 +15,10 @@ constexpr double kFaint = 0.2;
 constexpr double kBandPixels = 70'000; // less than this is not worth another thread
 constexpr int kMostBands = 8;
 constexpr double kUnseen = 0.002;
+
+Renderer::SpriteId idOf(const Sprite& sprite) {
+    return {sprite.item().owner, sprite.item().part};
+}
 
 // Adds an area to a list in which none overlap.
 void addArea(std::vector<Rect>& areas, Rect area) {
@@ -52,6 +55,8 @@ void Renderer::setTarget(Image target) {
                             std::round(screen.centre().y - area.centre().y * scale)},
                            scale, scale);
     view_ = toPixels_.apply(area.intersected(kBleedRect)).rounded().intersected(screen);
+    bandViews_.clear();
+    for (int band = 0; band < kMostBands; ++band) bandViews_.push_back(target_.borrowed());
     blank_ = true;
     additions_ = 0;
 }
@@ -60,7 +65,8 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     if (std::exchange(additions_, stage_.additions()) != stage_.additions()) {
         store_.anticipate(stage_.displayList(toPixels_, true));
     }
-    const DisplayList list = stage_.displayList(toPixels_);
+    list_ = stage_.displayList(toPixels_, false, std::move(list_));
+    const DisplayList& list = list_;
     const auto backmost = std::find_if(list.items.rbegin(), list.items.rend(),
                                        [&](const DisplayItem& item) { return covers(item, view_); });
     const DisplayItem* first = backmost == list.items.rend() ? list.items.data() : &*backmost;
@@ -73,6 +79,7 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
         if (veils(list.items[i], view_)) through *= 1 - std::clamp(list.items[i].state.alpha, 0.0, 1.0);
     }
     std::vector<const DisplayItem*> seen, needed, coming;
+    for (auto* items : {&seen, &needed, &coming}) items->reserve(list.items.size());
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DisplayItem& item = list.items[i];
         const bool isSeen = &item >= first && onScreen(item, view_);
@@ -81,7 +88,8 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     }
     if (!store_.prepare(needed, coming, toPixels_.a, deadline)) return std::nullopt;
 
-    std::vector<Sprite> sprites;
+    std::vector<Sprite> sprites = std::move(spareSprites_);
+    sprites.clear();
     for (const DisplayItem* item : seen) {
         const Raster* raster = store_.rasterOf(*item);
         const bool isArt =
@@ -89,7 +97,7 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
         if (raster || !isArt) sprites.emplace_back(*item, raster);
     }
     std::vector<Rect> areas = changedAreas(sprites);
-    sprites_ = std::move(sprites);
+    spareSprites_ = std::exchange(sprites_, std::move(sprites));
     if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
     for (const Rect& area : areas) paintInBands(area);
     return areas;
@@ -100,22 +108,30 @@ const Image& Renderer::renderFully() {
     return target_;
 }
 
-std::vector<Rect> Renderer::changedAreas(const std::vector<Sprite>& sprites) const {
-    std::map<std::pair<const Node*, int>, const Sprite*> before;
-    for (const Sprite& sprite : sprites_) before[{sprite.item().owner, sprite.item().part}] = &sprite;
+std::vector<Rect> Renderer::changedAreas(const std::vector<Sprite>& sprites) {
+    // The sprites of the last frame by owner and part; one that is kept again is crossed out.
+    before_.clear();
+    for (const Sprite& sprite : sprites_) before_.push_back({idOf(sprite), &sprite});
+    std::ranges::sort(before_);
+    const auto lastFrames = [&](const Sprite& sprite) {
+        const auto found = std::ranges::lower_bound(before_, idOf(sprite), {}, &Before::first);
+        return found != before_.end() && found->first == idOf(sprite) ? found : before_.end();
+    };
 
     std::vector<Rect> areas;
     const Sprite* topmostKept = sprites_.data();
     for (const Sprite& sprite : sprites) {
-        const auto old = before.find({sprite.item().owner, sprite.item().part});
-        if (old != before.end() && old->second >= topmostKept && old->second->item() == sprite.item()) {
-            topmostKept = old->second;
-            before.erase(old);
+        const auto old = lastFrames(sprite);
+        if (old != before_.end() && old->second && old->second >= topmostKept &&
+            old->second->item() == sprite.item()) {
+            topmostKept = std::exchange(old->second, nullptr);
         } else {
             addArea(areas, sprite.bounds().intersected(view_));
         }
     }
-    for (const auto& [id, gone] : before) addArea(areas, gone->bounds().intersected(view_));
+    for (const auto& [id, gone] : before_) {
+        if (gone) addArea(areas, gone->bounds().intersected(view_));
+    }
     return areas;
 }
 
@@ -123,12 +139,12 @@ void Renderer::paintInBands(const Rect& area) {
     const int bands = std::clamp(static_cast<int>(area.width * area.height / kBandPixels), 1, kMostBands);
     const auto edge = [&](int band) { return std::floor(area.y + area.height * band / bands); };
     painters_.run(bands, [&](int band) {
-        paint({area.x, edge(band), area.width, edge(band + 1) - edge(band)});
+        paint({area.x, edge(band), area.width, edge(band + 1) - edge(band)}, bandViews_[band]);
     });
 }
 
-void Renderer::paint(const Rect& area) const {
-    const Canvas canvas(target_.borrowed());
+void Renderer::paint(const Rect& area, const Image& view) const {
+    const Canvas canvas(view);
     canvas.clip(area);
     const auto backmost = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) {
         return covers(sprite.item(), area) && view_.intersected(area) == area;

@@ -12,6 +12,7 @@ class Stage;
 class Renderer {
 public:
     using Deadline = ArtWorkers::Deadline;
+    using SpriteId = std::pair<const Node*, int>;
 
     explicit Renderer(const Stage& stage);
 
@@ -29,17 +30,23 @@ public:
     const Image& renderFully();
 
 private:
-    std::vector<Rect> changedAreas(const std::vector<Sprite>& sprites) const;
+    std::vector<Rect> changedAreas(const std::vector<Sprite>& sprites);
     void paintInBands(const Rect& area);
-    void paint(const Rect& area) const;
+    void paint(const Rect& area, const Image& view) const;
 
     const Stage& stage_;
     RasterStore store_;
     Crew painters_;
     Image target_;
+    std::vector<Image> bandViews_; // of the target, for the painter of each band
     Matrix toPixels_;
     Rect view_; // the pixels that show the stage
     std::vector<Sprite> sprites_;
+    // What each frame makes again, kept for their memory.
+    DisplayList list_;
+    std::vector<Sprite> spareSprites_;
+    using Before = std::pair<SpriteId, const Sprite*>;
+    std::vector<Before> before_;
     bool blank_ = true;
     unsigned additions_ = 0;
 };

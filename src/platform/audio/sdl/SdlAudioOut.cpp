@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr Uint16 kBufferFrames = 1024; // 23 ms: less than a frame.
+// With no sound card nobody hears how late a sound is, and a long buffer wakes the mixer less often.
+constexpr Uint16 kSilentBufferFrames = 4096;
 
 void fillBuffer(void* mixer, Uint8* bytes, int size) {
     const std::size_t samples = static_cast<std::size_t>(size) / sizeof(float);
@@ -34,9 +36,9 @@ void SdlAudioOut::poll() {
 void SdlAudioOut::open() {
     opener_ = std::thread([this] {
         snd_lib_error_set_handler(ignoreAlsaError);
-        if (openDevice()) return;
+        if (openDevice(kBufferFrames)) return;
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        openDevice();
+        openDevice(kSilentBufferFrames);
     });
 }
 
@@ -48,12 +50,12 @@ void SdlAudioOut::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioOut::openDevice() {
+bool SdlAudioOut::openDevice(std::uint16_t bufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     const SDL_AudioSpec format{.freq = kRate,
                                .format = AUDIO_F32SYS,
                                .channels = kChannels,
-                               .samples = kBufferFrames,
+                               .samples = bufferFrames,
                                .callback = fillBuffer,
                                .userdata = static_cast<Mixer*>(this)};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);

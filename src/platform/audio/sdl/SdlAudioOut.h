@@ -22,7 +22,7 @@ public:
 private:
     void open();
     void close();
-    bool openDevice();
+    bool openDevice(std::uint16_t bufferFrames);
 
     bool paused_ = false;
 

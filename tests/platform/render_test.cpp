@@ -111,6 +111,24 @@ children:
     EXPECT_THAT(running.render(Renderer::Deadline::max()).value(), testing::IsEmpty());
 }
 
+TEST_F(RenderTest, ArtThatMovesLessThanAPixelIsNotPaintedAgain) {
+    // Two pixels in eight frames. Art at its own size goes on whole pixels, so that it moves on two of them.
+    assets.write("clips/creep.yaml", R"(
+frames: 9
+children:
+  - {draw: cast/her, keys: {1: {x: 100.1}, 9: {x: 102.1}}})");
+    stage.root().add<Clip>(stage, "creep");
+    Renderer renderer(stage);
+    renderer.setTarget(Image(640, 960, true));
+    renderer.renderFully();
+    int painted = 0;
+    for (int frame = 2; frame <= 9; ++frame) {
+        stage.tick();
+        painted += renderer.render(Renderer::Deadline::max()).value().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(painted, 2);
+}
+
 // A picture that is not ready holds the frame back, unless a veil over it is still nearly opaque: the fade
 // gives it the time to be rendered.
 TEST_F(RenderTest, APictureBehindAFadingVeilDoesNotHoldTheFrame) {

@@ -123,7 +123,7 @@ std::vector<Rect> Renderer::changedAreas(const std::vector<Sprite>& sprites) {
     for (const Sprite& sprite : sprites) {
         const auto old = lastFrames(sprite);
         if (old != before_.end() && old->second && old->second >= topmostKept &&
-            old->second->item() == sprite.item()) {
+            old->second->paintsAs(sprite)) {
             topmostKept = std::exchange(old->second, nullptr);
         } else {
             addArea(areas, sprite.bounds().intersected(view_));

@@ -116,6 +116,17 @@ void Sprite::paint(const Canvas& canvas) const {
     cairo_restore(canvas);
 }
 
+bool Sprite::paintsAs(const Sprite& other) const {
+    const DrawState& state = item_.state;
+    const DrawState& otherState = other.item_.state;
+    const auto* fill = std::get_if<Fill>(&item_.content);
+    const auto* otherFill = std::get_if<Fill>(&other.item_.content);
+    return image_.surface() == other.image_.surface() && toPixels_ == other.toPixels_ &&
+           source_ == other.source_ && bounds_ == other.bounds_ && state.alpha == otherState.alpha &&
+           state.mask == otherState.mask && state.maskRadius == otherState.maskRadius &&
+           (fill && otherFill ? *fill == *otherFill : fill == otherFill);
+}
+
 bool veils(const DisplayItem& item, const Rect& pixels) {
     const auto* fill = std::get_if<Fill>(&item.content);
     const auto* art = std::get_if<Art>(&item.content);

@@ -17,6 +17,8 @@ public:
     // The pixels that it may touch.
     const Rect& bounds() const { return bounds_; }
     void paint(const Canvas& canvas) const;
+    // Whether the two leave the same pixels, as a tween that moves art by less than a pixel may.
+    bool paintsAs(const Sprite& other) const;
 
 private:
     // `turned` is how the image shows the art: a turn or a mirror that is undone as it is painted.

@@ -21,7 +21,6 @@ struct DrawState {
     double alpha = 1;          // 0 for what is only to be made ready
     std::optional<Rect> mask;  // in pixels
     double maskRadius = 0;
-    bool operator==(const DrawState&) const = default;
 };
 
 struct Fill {
@@ -35,25 +34,21 @@ struct Art {
     Shared<std::string> request;
     bool isPicture;
     Rect source;
-    bool operator==(const Art&) const = default;
 };
 
 // A piece of some art, for one of the nine slices.
 struct Slice {
     Art art;
     Rect piece;
-    bool operator==(const Slice&) const = default;
 };
 
 struct Words {
     Shared<TextLine> line;
     TextStyle style;
-    bool operator==(const Words&) const = default;
 };
 
 struct Pixels {
     Image image;
-    bool operator==(const Pixels& other) const { return image.surface() == other.image.surface(); }
 };
 
 // One thing to paint, into `box` in its node's coordinates.
@@ -65,10 +60,9 @@ struct DisplayItem {
     Content content;
     Rect box;
     DrawState state;
-    bool operator==(const DisplayItem&) const = default;
 };
 
-// The display tree, flattened back to front. Comparing two of them tells what must be painted again.
+// The display tree, flattened back to front.
 struct DisplayList {
     void add(const Node* owner, int part, DisplayItem::Content content, const Rect& box,
              const DrawState& state);

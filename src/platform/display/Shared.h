@@ -5,14 +5,13 @@
 namespace platform {
 
 // An immutable value that display lists share with the node that made it, for they are made anew at every
-// frame. Two are equal when their values are.
+// frame.
 template <typename T>
 class Shared {
 public:
     Shared(T value) : value_(std::make_shared<const T>(std::move(value))) {}
     const T& operator*() const { return *value_; }
     const T* operator->() const { return value_.get(); }
-    bool operator==(const Shared& other) const { return value_ == other.value_ || *value_ == *other.value_; }
 
 private:
     std::shared_ptr<const T> value_;

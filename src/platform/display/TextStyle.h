@@ -24,7 +24,6 @@ struct TextStyle {
     std::uint32_t outlineColor = 0;
     double outlineWidth = 0;
     bool middle = false;
-    bool operator==(const TextStyle&) const = default;
 };
 
 // A stretch of UTF-8 text in one colour and size.
@@ -32,7 +31,6 @@ struct TextRun {
     std::string text;
     std::uint32_t color;
     double size;
-    bool operator==(const TextRun&) const = default;
 };
 
 using TextLine = std::vector<TextRun>;

@@ -89,7 +89,6 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     if (!store_.prepare(needed, coming, toPixels_.a, deadline)) return std::nullopt;
 
     std::vector<Sprite> sprites = std::move(spareSprites_);
-    sprites.clear();
     for (const DisplayItem* item : seen) {
         const Raster* raster = store_.rasterOf(*item);
         const bool isArt =
@@ -97,7 +96,9 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
         if (raster || !isArt) sprites.emplace_back(*item, raster);
     }
     std::vector<Rect> areas = changedAreas(sprites);
+    // Cleared now, so as not to keep art that the caches have let go.
     spareSprites_ = std::exchange(sprites_, std::move(sprites));
+    spareSprites_.clear();
     if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
     for (const Rect& area : areas) paintInBands(area);
     return areas;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/ContentError.h"
 #include "platform/ScratchAssets.h"
 #include "platform/display/Artwork.h"
@@ -141,6 +143,27 @@ TEST_F(RenderTest, APictureBehindAFadingVeilDoesNotHoldTheFrame) {
         renderer.setTarget(Image(640, 960, true));
         EXPECT_EQ(renderer.render(std::chrono::steady_clock::now()).has_value(), veil > 0.8) << veil;
     }
+}
+
+// A dialog opens on a frame before its art, and goes on to it soon after: the art must be ready by then, even
+// when what is on show has filled the room that is kept for art ahead of need.
+TEST_F(RenderTest, ArtThatJoinsTheTreeOnAFrameToComeIsReadyWhenShown) {
+    assets.write("clips/huge.yaml", "children:\n  - {draw: cast/her, scale: 16}");
+    assets.write("clips/dialog.yaml",
+                 "frames: 2\nscripts: {1: stop}\nchildren:\n  - {draw: cast/her angry, span: 2}");
+    stage.root().add<Clip>(stage, "huge");
+    Renderer renderer(stage);
+    renderer.setTarget(Image(640, 960, true));
+    renderer.renderFully();
+
+    Clip& dialog = stage.root().add<Clip>(stage, "dialog");
+    for (int frame = 0; frame < 20; ++frame) {
+        stage.tick();
+        ASSERT_TRUE(renderer.render(std::chrono::steady_clock::now()).has_value());
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    dialog.gotoAndStop(2);
+    EXPECT_TRUE(renderer.render(std::chrono::steady_clock::now()).has_value());
 }
 
 // A drawing that stands turned or mirrored is rendered so, and must come out where and as turning it on the

@@ -97,7 +97,7 @@ std::vector<Node*> Clip::children() const {
 
 Node& Clip::adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
-    ++stage().additions_;
+    child->joined_ = ++stage().additions_;
     if (Clip* clip = child->asClip()) {
         childClips_.push_back(clip);
         wake();

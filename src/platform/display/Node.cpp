@@ -40,6 +40,10 @@ bool Node::shown() const {
     return visible_ && present_ && (parent_ ? parent_->shown() : this == &stage_.root());
 }
 
+bool Node::joinedAfter(unsigned additions) const {
+    return joined_ > additions || (parent_ && parent_->joinedAfter(additions));
+}
+
 Matrix Node::matrix() const {
     const Matrix placed = Matrix::of(position(), scaleX(), scaleY(), rotation());
     return origin_ == Point{} ? placed : placed * Matrix::of({-origin_.x, -origin_.y}, 1, 1);

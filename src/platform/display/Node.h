@@ -67,6 +67,8 @@ public:
     bool present() const { return present_; }
     // Visible and present, as is every clip up to the stage.
     bool shown() const;
+    // Whether it or a clip above it joined its parent after the stage's additions() stood at `additions`.
+    bool joinedAfter(unsigned additions) const;
 
     // In its own coordinates. Bounds include hidden children and ignore masks.
     virtual Rect localBounds() const = 0;
@@ -127,6 +129,7 @@ private:
     bool visible_ = true;
     bool present_ = true;
     bool mouseEnabled_ = true;
+    unsigned joined_ = 0; // the stage's additions() once it joined its parent
     Signal<const PointerEvent&> pointerListeners_;
 };
 

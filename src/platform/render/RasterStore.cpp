@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/Clip.h"
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,12 @@ std::string keyOf(const Words& words, double scale) {
     return key;
 }
 
+// Hidden by neither itself nor a clip above it, though perhaps transparent or on a frame still to come, as in
+// a dialog that is opening.
+bool unhidden(const Node& node) {
+    return node.visible() && (!node.parent() || unhidden(*node.parent()));
+}
+
 } // namespace
 
 bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
@@ -46,7 +54,8 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     const double area = screenScale * screenScale;
     store(workers_.collect());
 
-    // What is needed now is kept whatever it costs; what is coming, likeliest first, only while it fits.
+    // What is needed now is kept whatever it costs; what is coming, likeliest first, and then what has just
+    // joined the tree, only while it fits.
     std::vector<ArtJob> jobs;
     found_.clear();
     double pictureRoom = kPictureBudget * area;
@@ -68,6 +77,11 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     for (const DisplayItem* item : needed) want(item, true);
     std::vector<ArtJob> missing = jobs;
     for (const DisplayItem* item : coming) want(item, false);
+    for (const ArtJob& job : arrived_) {
+        if ((drawingRoom -= static_cast<double>(job.bytes())) < 0) break;
+        jobs.push_back(job);
+        drawingsToCome += static_cast<double>(job.bytes());
+    }
     std::ranges::sort(found_);
     // Room is made for what is being rendered before it arrives, or the old and the new would meet.
     pictures_.trim(std::max(0.0, kPictureBudget * area - picturesToCome));
@@ -90,15 +104,30 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     return missing.empty();
 }
 
-void RasterStore::anticipate(const DisplayList& everything) {
+void RasterStore::anticipate(const DisplayList& everything, unsigned additions, double screenScale) {
+    // What arrived before and is not rendered yet keeps its place.
+    std::set<std::string> arrived;
+    for (const ArtJob& job : arrived_) arrived.insert(job.key);
+    arrived_.clear();
     anticipated_.clear();
     std::set<std::string> known;
     for (const DisplayItem& item : everything.items) {
-        const auto job = jobOf(item);
-        if (job && !job->art.isPicture && !drawings_.has(job->key) && known.insert(job->key).second)
-            anticipated_.push_back(*job);
+        auto job = jobOf(item);
+        if (!job || job->art.isPicture || drawings_.has(job->key) || !known.insert(job->key).second) continue;
+        const bool isNew = arrived.contains(job->key) ||
+                           (item.owner && item.owner->joinedAfter(additions) && unhidden(*item.owner));
+        (isNew ? arrived_ : anticipated_).push_back(std::move(*job));
     }
     // Small ones first: more of them fit.
+    std::ranges::stable_sort(arrived_, {}, &ArtJob::bytes);
+    // A scene that has just begun may bring more than the room, where one would push out another: the rest
+    // wait with the others.
+    double room = kAnticipationBudget * screenScale * screenScale;
+    const auto fits = std::ranges::find_if(
+        arrived_, [&](const ArtJob& job) { return (room -= static_cast<double>(job.bytes())) < 0; });
+    anticipated_.insert(anticipated_.end(), std::make_move_iterator(fits),
+                        std::make_move_iterator(arrived_.end()));
+    arrived_.erase(fits, arrived_.end());
     std::ranges::stable_sort(anticipated_, {}, &ArtJob::bytes);
 }
 
@@ -106,7 +135,8 @@ void RasterStore::store(std::vector<ArtWorkers::Result> results) {
     if (results.empty()) return;
     for (auto& [job, raster] : results) cacheOf(job.art).add(job.key, std::move(raster));
     // Not at every frame: there are hundreds, and their keys are long.
-    std::erase_if(anticipated_, [&](const ArtJob& job) { return drawings_.has(job.key); });
+    for (auto* jobs : {&arrived_, &anticipated_})
+        std::erase_if(*jobs, [&](const ArtJob& job) { return drawings_.has(job.key); });
 }
 
 const Raster* RasterStore::rasterOf(const DisplayItem& item) {

@@ -16,8 +16,11 @@ public:
     bool prepare(const std::vector<const DisplayItem*>& needed, const std::vector<const DisplayItem*>& coming,
                  double screenScale, ArtWorkers::Deadline deadline);
     std::chrono::nanoseconds waited() const { return waited_; }
-    // Names drawings that may be shown at any time. They are rendered when there is time and room.
-    void anticipate(const DisplayList& everything);
+    // Names drawings that may be shown at any time. Those of the nodes that joined the tree after the stage's
+    // additions() stood at `additions` are the likeliest to show soon: as many as the room for art ahead of
+    // need holds may take the place of art that has gone unused. The rest are rendered when there is time and
+    // room.
+    void anticipate(const DisplayList& everything, unsigned additions, double screenScale);
 
     // Null for art that is not ready, and for a plain fill. For the items of the last prepare().
     const Raster* rasterOf(const DisplayItem& item);
@@ -32,6 +35,7 @@ private:
     // The art that prepare() found ready, by item, so that rasterOf() need not key it again.
     using Found = std::pair<const DisplayItem*, const Raster*>;
     std::vector<Found> found_;
+    std::vector<ArtJob> arrived_;
     std::vector<ArtJob> anticipated_;
     std::chrono::nanoseconds waited_{};
     ArtWorkers workers_;

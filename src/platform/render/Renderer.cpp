@@ -62,8 +62,8 @@ void Renderer::setTarget(Image target) {
 }
 
 std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
-    if (std::exchange(additions_, stage_.additions()) != stage_.additions()) {
-        store_.anticipate(stage_.displayList(toPixels_, true));
+    if (const unsigned before = std::exchange(additions_, stage_.additions()); before != additions_) {
+        store_.anticipate(stage_.displayList(toPixels_, true), before, toPixels_.a);
     }
     list_ = stage_.displayList(toPixels_, false, std::move(list_));
     const DisplayList& list = list_;

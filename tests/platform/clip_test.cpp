@@ -102,6 +102,27 @@ children:
     EXPECT_EQ(added.currentFrame(), 2) << "added to a still stage";
 }
 
+TEST_F(ClipTest, ADialogStandsStillWhileHiddenAndGoesOnWhenShown) {
+    Clip& dialog = load(R"(
+frames: 5
+scripts: {4: call fourth}
+children:
+  - {name: loop, frames: 10, children: []})");
+    dialog.standStillWhileHidden();
+    int cues = 0;
+    dialog.onCue("fourth", [&] { ++cues; });
+    tick(1);
+    dialog.hide();
+    tick(6);
+    EXPECT_EQ(dialog.currentFrame(), 2);
+    EXPECT_EQ(dialog.clip("loop").currentFrame(), 2);
+    EXPECT_EQ(cues, 0);
+    dialog.show();
+    tick(2);
+    EXPECT_EQ(dialog.clip("loop").currentFrame(), 4);
+    EXPECT_EQ(cues, 1);
+}
+
 TEST_F(ClipTest, AClipMayRemoveItselfFromItsOwnScript) {
     Clip& clip = load("{frames: 3, scripts: {2: 'call leave, hide'}, children: []}");
     clip.onCue("leave", [&] { stage.root().removeChild(clip); });

@@ -43,6 +43,9 @@ public:
     int frameOf(std::string_view label) const;
     // Answers `call name` in the scripts of this clip and of those inside it.
     void onCue(const std::string& name, std::function<void()> handler) { cues_[name] = std::move(handler); }
+    // For a clip that matters only while it is shown, such as a dialog: while it is hidden, its timeline and
+    // those inside it stand still, and their scripts wait.
+    void standStillWhileHidden() { stillWhileHidden_ = true; }
 
     // Finds by a name or a path ("_in.gauge"), looking through unnamed clips and preferring what is on the
     // current frame. Null if there is none.
@@ -120,6 +123,7 @@ private:
     bool playing_ = true;
     // Nothing in it moved at the last tick, nor has anything been started, placed or added in it since.
     bool still_ = false;
+    bool stillWhileHidden_ = false;
     bool scriptDue_ = false;
     bool mouseChildren_ = true;
 };

@@ -48,7 +48,7 @@ void Clip::rewind() {
 }
 
 void Clip::advance(std::vector<Clip*>& entered) {
-    if (still_) return;
+    if (still_ || (stillWhileHidden_ && !visible())) return;
     // Children first, so that one that arrives on the new frame starts on its own frame 1.
     bool still = true;
     for (Clip* child : childClips_) {

@@ -23,7 +23,7 @@ PopUp::PopUp(app::Main& main, const std::string& symbol, double openSec, double 
       posX(posX),
       posY(posY) {
     setChildIndex(add<platform::Box>(stage(), platform::kStageRect.grown(kGuardMargin)), 0);
-    // Closed, it is hidden, and what loops in it need not play to nobody.
+    // A closed dialog is hidden, and what loops in it can wait until it opens again.
     standStillWhileHidden();
     hide();
     setX(kParkedX);

@@ -94,6 +94,23 @@ TEST_F(MixerTest, AStepAtARepeatIsSmoothedAway) {
     EXPECT_NEAR(peak, kHeight, 0.03);
 }
 
+// The file is decoded a stretch at a time, ahead of the buffers that need it: the joins must not show.
+TEST_F(MixerTest, ALongSoundPlaysThroughWithoutAJoinShowing) {
+    const std::string command =
+        "sox -r 22050 -c 1 -n -C 10 '" + folder.path() + "/long.ogg' synth 4 sine 200 vol 0.3";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto channel = play({.sound = "long"});
+    run(10);
+    float steepestAfterStart = 0;
+    for (int ms = 10; ms < 3900; ms += 10) {
+        run(10);
+        steepestAfterStart = std::max(steepestAfterStart, steepest);
+    }
+    EXPECT_LT(steepestAfterStart, 1.2 * kSteepestStep);
+    EXPECT_NEAR(peak, kHeight, 0.03);
+    EXPECT_NEAR(mixer.positionMs(channel), 3900, 1);
+}
+
 TEST_F(MixerTest, AStopNeitherClicksNorCompletes) {
     const auto channel = play({.sound = "tone", .startMs = 250});
     run(51); // Near a crest.

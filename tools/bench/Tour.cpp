@@ -19,7 +19,9 @@ using engine::SectionPro;
 constexpr int kFramesPerTap = Main::FRAME_RATE / 3;
 constexpr int kLastChapter = 7;
 constexpr int kRestSection = 1205;
-constexpr double kRestSeconds = 2;
+// The music is decoded in bursts a second and a half apart: a longer rest holds more of them, and varies less
+// with how many fall inside it.
+constexpr double kRestSeconds = 6;
 
 // The phone and the gauge dialog; a bad end with a still; timed questions; the party.
 const std::vector<Stint> kHeaviest{{24, 6}, {12, 7}, {14, 5}, {1100, 4}};

@@ -42,6 +42,11 @@ public:
           ended_(!stream_ || !(stream_->seek(playback.startMs) || repeat())) {}
 
     bool ended() const { return ended_; }
+
+    // What is needed for so many frames of output, decoded without the mixer's lock.
+    void readAhead(std::size_t frames) {
+        if (!ended_) stream_->readAhead(static_cast<std::size_t>(std::ceil(frames * step())) + 1);
+    }
     double positionMs() const { return stream_ ? stream_->positionMs() : 0; }
 
     void setGain(double gain) {
@@ -54,7 +59,7 @@ public:
     }
 
     void addTo(std::span<float> samples) {
-        const float step = static_cast<float>(stream_ ? stream_->rate() : kRate) / kRate;
+        const float step = this->step();
         for (std::size_t i = 0; i < samples.size() && !ended_; i += kChannels) {
             for (; phase_ >= 1 && !ended_; phase_ -= 1) advance();
             if (gain_ != targetGain_) gain_ += std::clamp(targetGain_ - gain_, -kGainStep, kGainStep);
@@ -69,6 +74,8 @@ public:
     }
 
 private:
+    float step() const { return static_cast<float>(stream_ ? stream_->rate() : kRate) / kRate; }
+
     void advance() {
         std::optional<VorbisStream::Frame> frame = stream_->next();
         const bool atSeam = !frame && repeat();
@@ -160,6 +167,16 @@ bool Mixer::silent() {
 
 void Mixer::mix(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
+    {
+        const std::scoped_lock lock(mutex_);
+        decoding_.clear();
+        for (const auto& [channel, voice] : voices_) {
+            if (!voice->ended()) decoding_.push_back(voice.get());
+        }
+    }
+    // The game's thread takes the lock in every frame, and the decoder takes milliseconds. Only this thread
+    // ends a voice, and only an ended one is dropped, so that these stay while they are decoded.
+    for (Voice* voice : decoding_) voice->readAhead(samples.size() / kChannels);
     {
         const std::scoped_lock lock(mutex_);
         for (const auto& [channel, voice] : voices_) voice->addTo(samples);

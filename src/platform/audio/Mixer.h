@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 #include "platform/audio/AudioOut.h"
 
@@ -43,6 +44,7 @@ private:
 
     std::mutex mutex_; // Guards the voices.
     std::map<Channel, std::unique_ptr<Voice>> voices_;
+    std::vector<Voice*> decoding_; // by the audio thread, outside the lock
 };
 
 } // namespace platform

@@ -4,13 +4,16 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
 
-// Decoding many packets at a time costs far less than one for each buffer of the device, for the decoder's
-// tables stay in the cache.
-constexpr std::size_t kAheadFrames = 8192;
+// Each stretch brings the decoder's tables back into the cache: stretches of a fifth of a second spend a
+// quarter of the decoding on that. The first after a start or a jump is short all the same, so that sounds
+// that begin together do not hold up the device.
+constexpr std::size_t kFirstFrames = 8192;
+constexpr std::size_t kLaterFrames = 65536; // a second and a half
 
 } // namespace
 
@@ -24,7 +27,7 @@ VorbisStream::VorbisStream(std::unique_ptr<OggVorbis_File> file)
     : file_(std::move(file)),
       rate_(static_cast<int>(ov_info(file_.get(), -1)->rate)),
       rightChannel_(ov_info(file_.get(), -1)->channels > 1 ? 1 : 0) {
-    decoded_.reserve(kAheadFrames);
+    decoded_.reserve(kFirstFrames);
 }
 
 VorbisStream::~VorbisStream() {
@@ -42,21 +45,23 @@ bool VorbisStream::seek(double ms) {
     decoded_.clear();
     read_ = 0;
     position_ = target;
+    jumped_ = true;
     return true;
 }
 
 bool VorbisStream::decodeAhead() {
-    decoded_.clear();
-    read_ = 0;
-    while (decoded_.size() < kAheadFrames) {
+    decoded_.erase(decoded_.begin(), decoded_.begin() + static_cast<std::ptrdiff_t>(std::exchange(read_, 0)));
+    const std::size_t unread = decoded_.size();
+    const std::size_t goal = unread + (std::exchange(jumped_, false) ? kFirstFrames : kLaterFrames);
+    while (decoded_.size() < goal) {
         float** channels = nullptr;
-        const auto room = static_cast<int>(kAheadFrames - decoded_.size());
+        const auto room = static_cast<int>(goal - decoded_.size());
         const long frames = ov_read_float(file_.get(), &channels, room, nullptr);
         if (frames == OV_HOLE) continue;
         if (frames <= 0) break;
         for (long i = 0; i < frames; ++i) decoded_.push_back({channels[0][i], channels[rightChannel_][i]});
     }
-    return !decoded_.empty();
+    return decoded_.size() > unread;
 }
 
 } // namespace platform

@@ -10,8 +10,8 @@ struct OggVorbis_File;
 
 namespace platform {
 
-// An Ogg Vorbis file that is decoded as it is played, a fifth of a second ahead, so that a track costs little
-// more memory than a click. Mono comes out as stereo.
+// An Ogg Vorbis file that is decoded as it is played, up to a second and a half ahead, so that a track costs
+// half a megabyte and not the dozen that it would decoded whole. Mono comes out as stereo.
 class VorbisStream {
 public:
     using Frame = std::array<float, 2>;
@@ -24,6 +24,11 @@ public:
     double positionMs() const;
     // False if the sound ends before that.
     bool seek(double ms);
+    // Decodes, unless they are ready, the next frames up to so many or to the end. It changes nothing that
+    // positionMs() reads, and may run beside it.
+    void readAhead(std::size_t frames) {
+        if (decoded_.size() - read_ < frames) decodeAhead();
+    }
     // Nothing at the end. It is called for every frame, so all but the decoding stays inline.
     std::optional<Frame> next() {
         if (read_ >= decoded_.size() && !decodeAhead()) return std::nullopt;
@@ -33,6 +38,7 @@ public:
 
 private:
     explicit VorbisStream(std::unique_ptr<OggVorbis_File> file);
+    // Adds a stretch after the frames not yet read. False at the end.
     bool decodeAhead();
 
     std::unique_ptr<OggVorbis_File> file_;
@@ -41,6 +47,7 @@ private:
     long long position_ = 0; // In frames.
     std::vector<Frame> decoded_;
     std::size_t read_ = 0;
+    bool jumped_ = true; // since the last stretch was decoded, as at the start
 };
 
 } // namespace platform

@@ -42,12 +42,12 @@ public:
           ended_(!stream_ || !(stream_->seek(playback.startMs) || repeat())) {}
 
     bool ended() const { return ended_; }
+    double positionMs() const { return stream_ ? stream_->positionMs() : 0; }
 
-    // What is needed for so many frames of output, decoded without the mixer's lock.
+    // Decodes what so many frames of output will take, without the mixer's lock.
     void readAhead(std::size_t frames) {
         if (!ended_) stream_->readAhead(static_cast<std::size_t>(std::ceil(frames * step())) + 1);
     }
-    double positionMs() const { return stream_ ? stream_->positionMs() : 0; }
 
     void setGain(double gain) {
         if (!stopping_) targetGain_ = limitGain(gain);

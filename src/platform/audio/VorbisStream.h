@@ -24,8 +24,8 @@ public:
     double positionMs() const;
     // False if the sound ends before that.
     bool seek(double ms);
-    // Decodes, unless they are ready, the next frames up to so many or to the end. It changes nothing that
-    // positionMs() reads, and may run beside it.
+    // Decodes a stretch if fewer than so many frames are ready. It changes nothing that positionMs() reads,
+    // and may run beside it.
     void readAhead(std::size_t frames) {
         if (decoded_.size() - read_ < frames) decodeAhead();
     }

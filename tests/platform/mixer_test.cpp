@@ -21,9 +21,12 @@ protected:
     static constexpr double kHeight = 0.3;
     static constexpr double kSteepestStep = kHeight * 2 * std::numbers::pi * 200 / Mixer::kRate;
 
-    void SetUp() override {
+    void SetUp() override { synthesise("tone", "synth 0.4 sine 200 vol 0.3 pad 0.2"); }
+
+    // Writes a sound, mono at half the rate.
+    void synthesise(const std::string& sound, const std::string& effects) {
         const std::string command =
-            "sox -r 22050 -c 1 -n -C 10 '" + folder.path() + "/tone.ogg' synth 0.4 sine 200 vol 0.3 pad 0.2";
+            "sox -r 22050 -c 1 -n -C 10 '" + folder.path() + "/" + sound + ".ogg' " + effects;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -96,9 +99,7 @@ TEST_F(MixerTest, AStepAtARepeatIsSmoothedAway) {
 
 // The file is decoded a stretch at a time, ahead of the buffers that need it: the joins must not show.
 TEST_F(MixerTest, ALongSoundPlaysThroughWithoutAJoinShowing) {
-    const std::string command =
-        "sox -r 22050 -c 1 -n -C 10 '" + folder.path() + "/long.ogg' synth 4 sine 200 vol 0.3";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    synthesise("long", "synth 4 sine 200 vol 0.3");
     const auto channel = play({.sound = "long"});
     run(10);
     float steepestAfterStart = 0;

@@ -26,9 +26,7 @@ std::unique_ptr<VorbisStream> VorbisStream::open(const std::string& path) {
 VorbisStream::VorbisStream(std::unique_ptr<OggVorbis_File> file)
     : file_(std::move(file)),
       rate_(static_cast<int>(ov_info(file_.get(), -1)->rate)),
-      rightChannel_(ov_info(file_.get(), -1)->channels > 1 ? 1 : 0) {
-    decoded_.reserve(kFirstFrames);
-}
+      rightChannel_(ov_info(file_.get(), -1)->channels > 1 ? 1 : 0) {}
 
 VorbisStream::~VorbisStream() {
     ov_clear(file_.get());
@@ -53,6 +51,8 @@ bool VorbisStream::decodeAhead() {
     decoded_.erase(decoded_.begin(), decoded_.begin() + static_cast<std::ptrdiff_t>(std::exchange(read_, 0)));
     const std::size_t unread = decoded_.size();
     const std::size_t goal = unread + (std::exchange(jumped_, false) ? kFirstFrames : kLaterFrames);
+    // Exactly: doubling would hold twice the stretch.
+    decoded_.reserve(goal);
     while (decoded_.size() < goal) {
         float** channels = nullptr;
         const auto room = static_cast<int>(goal - decoded_.size());

@@ -11,6 +11,7 @@
 #include "platform/render/ArtWorkers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
+#include "platform/render/Turned.h"
 #include "platform/render/Typesetter.h"
 
 namespace platform {
@@ -201,6 +202,74 @@ children:
         }
         EXPECT_GT(inked, 3 * 200 * 60) << "frame " << frame;
         EXPECT_LT(unlike, inked / 20) << "frame " << frame;
+    }
+}
+
+// What the turned painter must leave, worked out plainly: the bilinear sample of the art, transparent beyond
+// its edges, laid over the pixel.
+std::uint32_t overTurned(std::uint32_t under, const Image& art, Point at, double alpha) {
+    const double x = at.x - 0.5, y = at.y - 0.5;
+    const int left = static_cast<int>(std::floor(x)), top = static_cast<int>(std::floor(y));
+    const auto pixel = [&](int column, int row) -> std::uint32_t {
+        const bool inside = column >= 0 && row >= 0 && column < art.width() && row < art.height();
+        return inside ? art.pixels()[row * art.width() + column] : 0;
+    };
+    std::array<double, 4> sample{};
+    for (const auto& [column, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const double weight = (column ? x - left : 1 - (x - left)) * (row ? y - top : 1 - (y - top));
+        for (int channel = 0; channel < 4; ++channel)
+            sample[channel] += weight * (pixel(left + column, top + row) >> (8 * channel) & 0xff) * alpha;
+    }
+    std::uint32_t over = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        const double below = under >> (8 * channel) & 0xff;
+        over |= static_cast<std::uint32_t>(std::lround(sample[channel] + below * (1 - sample[3] / 255)))
+                << (8 * channel);
+    }
+    return over;
+}
+
+TEST(TurnedTest, PaintsTheBilinearSampleOfTheArtOverThePixels) {
+    Image art(60, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const std::uint32_t cover = x < 10 ? 0 : x < 30 ? 255 : 128; // a clear strip, solid, then half
+            const std::uint32_t red = cover * y / 40, blue = cover * x / 60;
+            art.pixels()[y * 60 + x] = cover << 24 | red << 16 | (cover / 2) << 8 | blue;
+        }
+    }
+    art.markChanged();
+    struct Case {
+        double turn, scaleX, scaleY, alpha;
+    };
+    // A square turn steps a row by zero across, which once sent a row on without end.
+    for (const Case& c : {Case{10, 1, 1, 1}, Case{90, 1.7, 1.7, 0.5}, Case{200, -1, 1, 1},
+                          Case{-33, 0.6, 1.3, 0.3}, Case{180.5, 2, 2, 1}}) {
+        const Matrix toScreen = Matrix::of({70.3, 60.7}, c.scaleX, c.scaleY, c.turn);
+        const Rect clip{7, 3, 120, 110};
+        Image screen(140, 120, true);
+        for (int i = 0; i < 140 * 120; ++i) screen.pixels()[i] = 0xff336699;
+        screen.markChanged();
+        paintTurned(screen.surface(), clip, art, toScreen, c.alpha);
+
+        const Matrix toArt = toScreen.inverse();
+        int worst = 0, covered = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                const bool inside = clip.contains({x + 0.5, y + 0.5});
+                const std::uint32_t expected =
+                    inside ? overTurned(0xff336699, art, toArt.apply(Point{x + 0.5, y + 0.5}), c.alpha)
+                           : 0xff336699;
+                covered += expected != 0xff336699;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int difference = static_cast<int>(screen.rgbAt(x, y) >> (8 * channel) & 0xff) -
+                                           static_cast<int>(expected >> (8 * channel) & 0xff);
+                    worst = std::max(worst, std::abs(difference));
+                }
+            }
+        }
+        EXPECT_GT(covered, 500) << "turned " << c.turn;
+        EXPECT_LE(worst, 3) << "turned " << c.turn;
     }
 }
 

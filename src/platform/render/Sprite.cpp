@@ -6,6 +6,7 @@
 
 #include "platform/drawing/Color.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Turned.h"
 
 namespace platform {
 namespace {
@@ -102,6 +103,11 @@ void Sprite::paint(const Canvas& canvas) const {
         cairo_set_source_rgba(canvas, color.r, color.g, color.b, state.alpha);
         roundedRectangle(canvas, source_, fill->radius);
         cairo_fill(canvas);
+    } else if (!upright(toPixels_) && source_ == whole(image_) && !state.mask) {
+        double left, top, right, bottom;
+        cairo_clip_extents(canvas, &left, &top, &right, &bottom);
+        paintTurned(cairo_get_target(canvas), {left, top, right - left, bottom - top}, image_, toPixels_,
+                    state.alpha);
     } else {
         // Padding an upright image keeps its edges from fading and lets the fast scalers run.
         const bool padded = upright(toPixels_);

@@ -159,7 +159,11 @@ Raster rasteriseLine(const TextLine& line, const TextStyle& style, double scale)
         cairo_set_line_width(canvas, 2 * style.outlineWidth / unit);
         cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
         cairo_set_tolerance(canvas, 0.4);
+        // The finest antialiasing took a millisecond or more for a line of kanji, and it shows only on the
+        // outline's outer edge.
+        cairo_set_antialias(canvas, CAIRO_ANTIALIAS_FAST);
         cairo_stroke(canvas);
+        cairo_set_antialias(canvas, CAIRO_ANTIALIAS_DEFAULT);
     }
     cairo_move_to(canvas, pen.x, pen.y);
     pango_cairo_show_layout_line(canvas, shaped);

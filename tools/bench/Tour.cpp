@@ -107,7 +107,8 @@ void Tour::playFrom(int sectionNo) {
     main_.sequenceNo = 0;
     main_.gameStartFlg = main_.startPopFlg = 1;
     main_.savePlayData(0);
-    main_.moveScene(Main::SCENE_GAME);
+    // A frame later, for a player's way into a section saves nothing before it.
+    sceneChange_ = platform_.timers.after(1, [this] { main_.moveScene(Main::SCENE_GAME); });
 }
 
 // As if every section had been played, for the fullest map and the longest backlog.

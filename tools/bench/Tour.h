@@ -44,6 +44,7 @@ private:
     platform::Connection framed_;
     platform::Connection tapping_;
     platform::Connection legEnd_;
+    platform::Connection sceneChange_;
     std::vector<double> workMs_;
     int lateFrames_ = 0;
     bool resting_ = false;

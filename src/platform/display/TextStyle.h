@@ -7,6 +7,7 @@
 namespace platform {
 
 enum class Font { Body, Bold, Title };
+inline constexpr Font kFonts[] = {Font::Body, Font::Bold, Font::Title};
 enum class Align { Left, Center, Right };
 
 // How far right something stands that is `spare` narrower than its box.

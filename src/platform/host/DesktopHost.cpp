@@ -9,6 +9,7 @@
 #include "platform/Assets.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/render/SvgRaster.h"
+#include "platform/render/Typesetter.h"
 
 namespace platform {
 namespace {
@@ -18,6 +19,7 @@ using namespace std::chrono;
 constexpr auto kPausedPollPeriod = milliseconds(250);
 constexpr auto kPaintingTime = milliseconds(8); // kept free of waiting for art
 constexpr int kIconSize = 128;
+constexpr auto kWarmingTime = milliseconds(20); // that a typeface's first use may take
 
 DeviceFacts desktopFacts(const Window& window) {
     return {.language = systemLanguage(), .screenWidth = window.width(), .screenHeight = window.height()};
@@ -73,6 +75,10 @@ void DesktopHost::run() {
             const SvgDocument icon = platform_.stage.drawings().document(std::exchange(icon_, {}));
             window_.setIcon(rasterise(icon, icon.viewBox, kIconSize / icon.viewBox.width));
         }
+        // In the time that the first frames leave, so that no dialog waits for a typeface on its first
+        // showing.
+        if (fontsWarm_ < std::size(kFonts) && due - steady_clock::now() > kWarmingTime)
+            warmUp(kFonts[fontsWarm_++]);
         handleEventsUntil(due);
         due = std::min(due, steady_clock::now());
     }

@@ -72,6 +72,7 @@ private:
     Renderer renderer_;
     std::string icon_;
     bool exposed_ = true; // the window has lost what it showed
+    std::size_t fontsWarm_ = 0;
 };
 
 } // namespace platform

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kFamilies[] = {"MotoyaLMaru", "BIZ UDPGothic", "RocknRoll One"};
 // How far the baseline lies below the middle of a full-width character, of its size.
 constexpr double kBaselineDrop = 0.38;
+// Latin, digits, both kana, kanji, the punctuation and the signs that the story shows, some of which come
+// from another typeface.
+constexpr const char* kSample = "Aa1 %あア漢、。！？…「」ー〜▼★♪→";
 // Every line is laid out as if its style had this size and then scaled, for each new size costs the font
 // machinery milliseconds to set up. Unhinted text scales exactly.
 constexpr double kLayoutSize = 64;
@@ -115,6 +118,10 @@ void requireFonts() {
         if (!found || found->nfont == 0)
             throw std::runtime_error(std::string("the font ") + family + " is missing");
     }
+}
+
+void warmUp(Font font) {
+    measureLine({{kSample, 0, kLayoutSize}}, {.font = font, .size = kLayoutSize});
 }
 
 double measureLine(const TextLine& line, const TextStyle& style) {

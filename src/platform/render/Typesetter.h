@@ -10,6 +10,10 @@ namespace platform {
 // missing one would silently give a mix of others.
 void requireFonts();
 
+// Lays out a sample of every kind of character in a typeface, whose first use of each costs the text
+// machinery milliseconds that are better spent while nothing else is to be done.
+void warmUp(Font font);
+
 // In the units of the text's size, whatever the screen's scale.
 double measureLine(const TextLine& line, const TextStyle& style);
 

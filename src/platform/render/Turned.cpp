@@ -85,7 +85,9 @@ void paintTurned(_cairo_surface* target, const Rect& clip, const Image& image, c
     cairo_surface_flush(target);
     const auto stride = cairo_image_surface_get_stride(target) / static_cast<int>(sizeof(std::uint32_t));
     auto* screen = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
-    const Source source{image.pixels(), image.width(), image.width(), image.height()};
+    // Read without a flush, which would touch the state of a surface that other bands read at the same time.
+    const Source source{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.surface())),
+                        image.width(), image.width(), image.height()};
     const Matrix toImage = toPixels.inverse();
     const auto fixed = [](double position) {
         return static_cast<std::int64_t>(std::llround(position * kOne));

@@ -30,23 +30,23 @@ std::uint64_t mix(std::uint64_t from, std::uint64_t to, unsigned weight) {
     return (from * (kWhole - weight) + to * weight) >> 8 & kLanes;
 }
 
+// An image's pixels, row after row without padding.
 struct Source {
     const std::uint32_t* pixels;
-    int stride; // in pixels
     int width;
     int height;
 
     std::uint32_t at(int x, int y) const {
         const bool inside = x >= 0 && y >= 0 && x < width && y < height;
-        return inside ? pixels[y * stride + x] : 0;
+        return inside ? pixels[y * width + x] : 0;
     }
     // The premultiplied colour between the four pixels whose top left one is (x, y), transparent beyond the
     // edges.
     std::uint64_t sample(int x, int y, unsigned across, unsigned down) const {
         std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
         if (x >= 0 && y >= 0 && x < width - 1 && y < height - 1) {
-            const std::uint32_t* top = pixels + y * stride + x;
-            topLeft = top[0], topRight = top[1], bottomLeft = top[stride], bottomRight = top[stride + 1];
+            const std::uint32_t* top = pixels + y * width + x;
+            topLeft = top[0], topRight = top[1], bottomLeft = top[width], bottomRight = top[width + 1];
         } else {
             topLeft = at(x, y), topRight = at(x + 1, y), bottomLeft = at(x, y + 1),
             bottomRight = at(x + 1, y + 1);
@@ -87,7 +87,7 @@ void paintTurned(_cairo_surface* target, const Rect& clip, const Image& image, c
     auto* screen = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
     // Read without a flush, which would touch the state of a surface that other bands read at the same time.
     const Source source{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.surface())),
-                        image.width(), image.width(), image.height()};
+                        image.width(), image.height()};
     const Matrix toImage = toPixels.inverse();
     const auto fixed = [](double position) {
         return static_cast<std::int64_t>(std::llround(position * kOne));

@@ -21,7 +21,7 @@ kano: あ……きょうは、だめなの。\n図書館でレポート。ひと
 @14 | ore smile wave
 ore: わかった。無理しないで。\nその指じゃ、キーボードも痛いだろ。
 @17 | kano tender wave | wide
-kano: ……うん、ありがとう。\nじゃあ、また明日ね。
+kano: ……うん、ありがとう。\nじゃあ、またあしたね。
 @18 | kano away | wide
 [effect SE_DOOR_OPEN] [music off fade] [fade]
 @19 lecture_hall dusk

@@ -85,7 +85,7 @@ kano: だめ！
 @44 | kano smile home | close
 kano: ……この子が、逃げちゃうから。\nね。雨も吹きこむし。\nきょうは、ベランダはお休み。
 @46 | close
-カーテンが、すこし揺れた。\n窓は閉まっているのに、ふしぎなものだ。
+カーテンが、少し揺れた。\n窓は閉まっているのに、ふしぎなものだ。
 @47 | kano smile home left | ore smile right
 ore: そうだね。逃げたら大変だ。\nじゃあ俺も、そろそろ帰るよ。
 @48 | kano wry clasp home

@@ -13,7 +13,7 @@ kano: ほんと！？　あのね、ミント色なの。\n留め具がついて
 @7 | kano think shrug
 kano: 幅は、このくらい。\n文庫本より、ちょっと大きいかな。
 @8 | dim | shut_diary | think
-kano: ピンクのしおりひもが、ついてて。\n角がすこし、丸くなってて。
+kano: ピンクのしおりひもが、ついてて。\n角が少し、丸くなってて。
 @9 | kano sad clasp right | ore away far-left
 kano: 七月からのことが、ぜんぶ書いてあるの。\n……そういう、ペン。
 ore: [カノジョ]。あのさ。

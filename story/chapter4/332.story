@@ -40,5 +40,5 @@ ore: ……下見だ！\n俺と行く旅行の！ [music 17 fade]
 回送電車の風が、最後の一枚をさらった。\n待ってくれ。それは「二名」の「二」だ。\n俺たちの、だいじな「二」だ。
 @21 | ore laugh run | dream | petals paper
 ホームの端でつかまえて、ポケットへ。\n誘われたら、うんと驚いてみせよう。\n下見から二か月、まだ誘われない。\nまあ、いいか。 [effect SE_DASH1]
-[{item}]を手に入れました。 [get ITEM_GOMI]
+[{item}]を手に入れました [get ITEM_GOMI]
 [effect SE_TRAIN2]

@@ -7,7 +7,7 @@ gal> どう？　楽しんでる？
 [thread gal]
 ore>gal 楽しかった。十五分前に、本人が消えるまでは [wait 0.5]
 [wait 3] [read gal]
-gal> あー　その時間なら大丈夫なやつ [wait 3]
+gal> あー　その時間ならだいじょうぶなやつ [wait 3]
 gal> たぶん　知らんけど　てかボロくんは平気？
 [question 2]
 * もう相談は\nいいや [gal -2] -> 410

@@ -21,7 +21,7 @@ ore: ……もう十分はたつぞ。\n売店、扉のすぐ外だったよな�
 @10 cinema film audience | ore sigh cover | close
 ore: ふぁ……。\nまずい。こんなときに。
 @11 | ore closed right | cinema_seats | think
-日曜から、まともに寝たのはひと晩だけ。\n暗くて、暖かくて、椅子はやわらかい。\n目を閉じれば、誓いは守れる。
+ゆうべは、デートの段取りを考えていて、\nほとんど眠れていない。\n暗くて、暖かくて、椅子はやわらかい。\n目を閉じれば、誓いは守れる。
 @12 | ore serious | close
 立てば、たぶん何かを見る。\n通路側の席は空いていて、\n俺をさえぎるものは、何もない。
 [turning-point]

@@ -12,9 +12,9 @@ ore: ただいま。……いい日だったよな。\n最後のほうは、と�
 @6 campus dusk | kano smile wave | flashback
 [tap]
 @7 street dusk | kano tender wave | close | flashback
-「また明日」。デートの終わりには、\n会う予定がなくても、彼女はそう言う。\nお盆の帰省の前の日にさえ、言った。
+「またあした」。デートの終わりには、\n会う予定がなくても、彼女はそう言う。\nお盆の帰省の前の日にさえ、言った。
 @8 park dusk | kano laugh wave | flashback
-あしたは会えないだろ、と笑ったら、\n「おまじないだから、いいの」と言っていた。\n明日も続きますように、の略だそうだ。
+あしたは会えないだろ、と笑ったら、\n「おまじないだから、いいの」と言っていた。\nあしたも続きますように、の略だそうだ。
 @9 station_front dusk | kano date away distant | flashback
 きょうは、言わなかった。\nなんでも数えるあの人が、\n言い忘れるはずがない。
 @11 ore_room night | dim | item_memo

@@ -47,7 +47,7 @@ ore: ええと、「祝・100」……？\nその先は、金のシールの下�
 @19 hearts | ore closed clasp
 だが、待つと約束した男は、めくらない。\nゼロがひとつ、あるかないかの話だ。\nゼロは、ないのと同じだし。まあ、いいか。
 @20 platform night | pocket
-[{item}]を手に入れました。 [get ITEM_KOBAKO]
+[{item}]を手に入れました [get ITEM_KOBAKO]
 @21 platform night train | ore smile away | wide | dream
 [tap]
 [wait 0.2] [effect SE_TRAIN1]

@@ -17,11 +17,11 @@ ore: 恩返しの鶴みたいなことを……。\nあ、閉まった。 [effec
 @8 kano_room night | kano wry home
 kano: おまたせ。二分五十秒。\n好きなところに座ってね。\n押し入れの前以外で。
 @9 | kano smile home left | ore wry right
-ore: おじゃまします。\n……なんで、そこに立ったままなの？
+ore: おじゃまします。\n……なんで、そこに立ったままなんだ？
 @10 | kano evasive home crossed | wide
 彼女は押し入れを背に、門番のように立ち、\n立ったままお茶を飲んだ。\n窓は、この寒いのに全開だった。
 @13 | ore wry | low_table
-ore: ……いいお茶だね。\nよく冷える。
+ore: ……いいお茶だなあ。\nよく冷える。
 [fade]
 @14 | kano shy home clasp | close
 kano: もう、こんな時間。終電まで十二分だよ。\nその靴じゃ、歩いては帰れないでしょ。\n……泊まってく？　おふとん、あるけど。

@@ -18,7 +18,7 @@ kano: ……顧問の先生、もうすぐ七十歳でしょ。\nそのお祝い
 @8 | mame laugh peace | izakaya_table
 マメ: そうっす！　先輩には絶対ないしょの、\n例のサプ……痛っ！　サプリっす！\n先生に、サプリを贈るんす！
 @9 | ore worried point
-ore: 俺も会員なんだけど。\nなんで俺だけ、呼ばれてないの？
+ore: 俺も会員なんだけど。\nなんで俺だけ、呼ばれてないんだ？
 @12 | kano worried left | ritsu neutral right
 kano: だって[俺]くん、\nゴンダくんに話しちゃうでしょ。
 @13 | buchou closed crossed | close

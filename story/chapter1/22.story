@@ -7,7 +7,7 @@ ore: リツあてでした、の一言を？\nずいぶん推敲したなあ。
 @4 | kano shy chin | close
 kano: ね。あれを読んだとき、\nちょっとは、やきもち焼いた？
 @5 | ore smirk crossed | desk
-ore: まさか。\n俺は[カノジョ]を信じてるからね。\n朝までぐっすりだったよ。
+ore: まさか。\n俺は[カノジョ]を信じてるからさ。\n朝までぐっすりだったよ。
 @9 | kano pout | close
 kano: ふうん。あくび、十九回なのに。\n……焼いてくれても、よかったのに。
 @10 | ore fluster | close
@@ -19,7 +19,7 @@ kano: あ……きょうは、だめなの。\n図書館でレポート。ひと
 @13 | kano evasive phone
 そう言いながら、時計を二回見た。\n図書館は、遅刻すると怒るのだろうか。
 @14 | ore smile wave
-ore: わかった。無理しないで。\nその指じゃ、キーボードも痛いだろ。
+ore: わかった。無理すんなよ。\nその指じゃ、キーボードも痛いだろ。
 @17 | kano tender wave | wide
 kano: ……うん、ありがとう。\nじゃあ、またあしたね。
 @18 | kano away | wide

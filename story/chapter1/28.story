@@ -1,6 +1,6 @@
 @1 street night | kano surprised left | ore doubt right
 [wait 0.5] [music 4]
-ore: 何を作ったら、そんなに切るの？\n料理の名前を、言ってみてよ。
+ore: 何を作ったら、そんなに切るんだ？\n料理の名前を、言ってみな。
 @2 | kano evasive | close
 kano: ええと……。\n……かたいやつ。
 @3 | ore doubt crossed | think

@@ -3,7 +3,7 @@
 @2 | kano laugh cover
 kano: ふふ、探偵さんだ。\nどこから調べるの？
 @3 | ore grin point
-ore: まず足どりだね。それから交友関係。\n背の高い知り合いは、特に念入りに。
+ore: まず足どりだな。それから交友関係。\n背の高い知り合いは、特に念入りに。
 @4 | kano neutral | close
 冗談の途中で、本音がはみ出した。\n虫の声が、いっせいにやんだ気がする。
 @5 | kano smile clasp
@@ -13,7 +13,7 @@ ore: それから、まあ、一般論として、\n通信の記録とか……�
 @7 | kano dark phone | close
 kano: では、どうぞ。このスマホです。\n暗証番号は、記念日の四けたです。\nお時間は、どれくらいご入り用ですか？
 @8 | ore shock wave | tilt | shock
-ore: け、敬語はやめて。\nいらない。見ない。しまってください。
+ore: け、敬語はやめてくれ。\nいらない。見ない。しまってください。
 @9 | kano dark phone left | ore fluster right
 受け取れば、何かが終わる。\nそれに、こうも平気で出せるなら、\nこのスマホには、何もないのだろう。
 @10 | kano sad | close

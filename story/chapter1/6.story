@@ -11,7 +11,7 @@ ore: 散歩してたら、たまたま。\nほら、俺、散歩同好会だか�
 @6 | kano wry clasp | close
 kano: ……ごめん、じつは同好会の集まりなの。\n顧問の先生の、七十歳のお祝いの相談。\nほんとだよ？
 @8 | ore surprised point
-ore: 俺も会員だよね？\nたったいま、名乗ったよね？
+ore: 俺も会員だよな？\nたったいま、名乗ったよな？
 @9 | ritsu neutral crossed
 リツ: あんたに言うと、ゴンダに漏れる。\nそういうことになってる。\n会議は終わり。その子、送ってって。
 [music off fade] [fade]

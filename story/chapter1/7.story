@@ -9,7 +9,7 @@ ore: 朝は三枚だった。いまは四枚ある。\n小指のが、新しい�
 @6 | kano shy clasp | close
 kano: ……数えたの？　[俺]くんが？\nどうしよう。数えられるのって、\nこんなに恥ずかしいんだ。
 @8 | kano shy left | ore smile right
-ore: ちょっと、そのまま止まってて。\n場所、かわるから。
+ore: ちょっと、そのまま止まっててくれ。\n場所、かわるから。
 @9 | ore shy walk left | kano surprised right | wide
 俺は彼女のうしろを回って、反対側に立った。\nこっちの手のほうが、まだ傷が浅い。\nそっと握ると、氷みたいに冷たかった。
 @10 | ore smile walk x=-110 | kano tender walk x=110

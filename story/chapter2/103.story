@@ -2,7 +2,7 @@
 [wait 0.5] [music 5]
 kano: ひゃっ。お、おはよう。早いね。\nあと四分は寝てる計算だったのに。
 @3 | ore doubt
-ore: おはよう。\n……俺の足もとで、何してるの？
+ore: おはよう。\n……俺の足もとで、何してるんだ？
 @4 | kano wry home | wide
 しゅるるっ、ぱちん。\n彼女の背中のうしろで、\n何かが巻きとられる音がした。
 @5 | kano evasive home scratch | close

@@ -3,7 +3,7 @@
 @2 | kano neutral
 kano: ……あ、[俺]くん。\nわあ。びっくりした。
 @3 | ore worried | close
-ore: ぜんぜん、びっくりしてないね。\n……家でレポートじゃ、なかったの？
+ore: ぜんぜん、びっくりしてないな。\n……家でレポートじゃ、なかったのか？
 @4 | kano evasive clasp
 kano: 面接なの。家庭教師の。\nここの三階のおうちでね、\n小学生に、算数を教えるの。 [music 11]
 @5 | kano smile | close

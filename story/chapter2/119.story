@@ -13,7 +13,7 @@ kano: じゃあ、これ。落としたよ。\n……散歩の途中で。
 @7 | kano neutral crossed
 kano: 糸巻き、二百十六個あったよ。\n棚が勝手に倒れるなんて、こわいね。
 @8 | kano neutral left | ore evasive right
-ore: こ、こわいね。\n古い店だからなあ。
+ore: こ、こわいこわい。\n古い店だからなあ。
 @9 | kano sad | close
 kano: わたしたち、上手だね。\nけんかにならないように、するの。
 @10 | kano worried clasp | close
@@ -23,7 +23,7 @@ kano: ねえ。ほんとに、聞きたいことない？\nいま聞かれたら
 @12 | kano worried | face
 [music off fade]
 @13 | kano neutral left | ore wry wave right
-ore: ……面接、がんばって。\n[カノジョ]なら、受かるよ。
+ore: ……面接、がんばれよ。\n[カノジョ]なら、受かるよ。
 @14 | kano away | wide pan-right
 kano: うん。\n……その券、きょうまでだからね。\nなんでも、期限はあるんだよ。
 @15 back_street dusk | ore away | wide

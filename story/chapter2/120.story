@@ -3,11 +3,11 @@
 @2 | kano surprised | close
 kano: ……へえ。言うんだ。\nいいよ。どこがおかしいのかな。
 @3 | ore serious point
-ore: 順番にいこう。\nここへは、どこから来たの？
+ore: 順番にいこう。\nここへは、どこから来たんだ？
 @4 | kano smile clasp
 kano: 家から、まっすぐ。\nさっきまで机に向かってて、\nどこのお店にも寄ってないよ。
 @5 | ore doubt | close
-ore: どこにも、寄ってない。\n……そう言いきるんだね。
+ore: どこにも、寄ってない。\n……そう言いきるんだな。
 @6 | kano smirk | close
 [timed 0]
 * 家では\n何してたの？ -> 121

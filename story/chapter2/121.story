@@ -16,7 +16,7 @@ ore: あれ。……あの、ちょっと。\nもしかして、もう書きあ�
 @9 back_street dusk | kano laugh point | close
 kano: ――以上が第四章、にしんの塩漬け。\nここからが、おもしろいところでね。
 @10 | ore cry clasp
-ore: 信じます。家にいました。\nだからもう、にしんを休ませてあげて。
+ore: 信じます。家にいました。\nだからもう、にしんを休ませてやってくれ。
 @11 gloom | ore sigh | close
 書いてあることと、きょう書いたことは別だ。\nそう気づく力は、\n第三章あたりで、塩に吸われていた。
 @12 back_street dusk | kano smile wave

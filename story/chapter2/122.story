@@ -18,7 +18,7 @@ kano: あ、そこも聞いてたんだ。\nだいじょうぶ、痛くしない
 @9 | ore fluster | close
 ore: ……いまのは、あとで怖がるとして。
 @10 | ore serious crossed
-ore: 初めての家にしては、\nずいぶん落ち着いてたよね。
+ore: 初めての家にしては、\nずいぶん落ち着いてたじゃないか。
 @11 | kano worried clasp | close
 kano: まさか。どきどきだったよ。\nさっきのインターホンでも、\n大学名とフルネーム、二回も言っちゃった。
 @12 | ore think chin | close | think

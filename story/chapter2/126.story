@@ -44,7 +44,7 @@ ore: ……そうだよな。もう、よそう。\n将来を考えてくれて�
 @22 | kano tender wave
 kano: 罰として、拾ったあんみつ券は没収です。\nそれと、小指。出して。
 @23 | kano tender left | ore shock right
-ore: つ、詰めるの？　あの刃物で？\n……あ、ちがう。ゆびきりか。 [music 4 fade]
+ore: つ、詰めるって？　あの刃物で？\n……あ、ちがう。ゆびきりか。 [music 4 fade]
 @24 still6
 [tap]
 kano: もう、うしろをついてきません。\nウソついたら、針千本。\n……いちばん太いの、買ってあるからね。

@@ -7,7 +7,7 @@ kano: ……ドラマの人だよ。\nみんなで、はまってるの。ほん
 @4 | passerby lady back left | passerby worker back right | ore worried
 自分でも驚くほど、大きな声だった。\n信号待ちの全員が、\nスマホを見るふりで、こっちを聞いている。
 @5 | kano sad left | ore doubt right
-ore: ドラマの人が、ほめてくれるの？\n画面の中から？
+ore: ドラマの人が、ほめてくれるのか？\n画面の中から？
 @6 | kano cold | close
 kano: 障子の向こうで、ずっと黙ってたんだね。\n「いるよ」って、ひとこと言えたのに。
 @7 | ore sad | close

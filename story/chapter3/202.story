@@ -9,7 +9,7 @@
 @6 | ritsu neutral point left | ore wry right
 リツ: ほかの日も、必要なら言って。\n来月の中旬まで空いてる。
 @7 | ore serious | close
-ore: ……じゃあ、その土曜。\nふたりで、どこに行ってたの。
+ore: ……じゃあ、その土曜。\nふたりで、どこに行ってたんだ。
 @8 | ritsu think chin
 箸が止まった。\nうどんが一本、どんぶりに帰っていく。
 @10 | ritsu neutral | face

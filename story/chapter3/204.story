@@ -19,7 +19,7 @@ ore: もしもし？\nちょうど、声が聞きたかったんだ。
 @9 campus_gate dusk | gonda serious call
 ゴンダ: 気持ちはうれしいが、却下する。\n被告人に告ぐ。本日十九時、\nわらじ屋に出頭せよ。会の飲みだ。
 @12 gloom | ore cold call | close
-ore: ……ゴンダか。いまの声、返してくれ。\n飲み会って、[カノジョ]も来るの？
+ore: ……ゴンダか。いまの声、返してくれ。\n飲み会って、[カノジョ]も来るのか？
 @13 ore_room dusk | ore worried call
 会ってどうするのかは、決めていない。\nそれでも、顔は見たかった。
 @14 campus_gate dusk | gonda neutral call | close

@@ -7,7 +7,7 @@
 @4 | ore neutral call left
 kano: あ、[俺]くん？　いま、わらじ屋？\nちゃんと着いた？　靴、脱いだ？
 @5 | ore wry call | close
-ore: 脱いだよ、座敷だし。\nそれより、風邪は。熱あるの？
+ore: 脱いだよ、座敷だし。\nそれより、風邪は。熱は？
 @6 kano_room night drawn | kano smile call home shadow
 kano: え？　……あ、うん。あるよ、ふつうに。\nそれでね、きょうは何時までいる？\nあと二時間は、そこにいるよね？
 @7 izakaya night | ore doubt call | close
@@ -17,7 +17,7 @@ ore: たぶん、いるけど。\n……どうして、そんなこと。
 @9 kano_room night drawn | kano laugh home shadow | close tilt
 kano: あ、こら、だめ。いま電話中……\nふふっ、もう、くすぐったいってば。
 @10 izakaya night | ore shock call | face | shock
-ore: ……[カノジョ]？\nもしもし。誰か、いるの？
+ore: ……[カノジョ]？\nもしもし。誰か、いるのか？
 @14 | ore shock call | dim
 [call-end kano]
 @15 | ore sad phone | close | think

@@ -9,7 +9,7 @@ kano: これのために、来てくれたの？\n傘もささないで？
 @5 | kano evasive cover home | close | door_chain
 kano: ……あ。こほ。こほ、こほ。
 @6 doorway night | ore wry
-ore: 思い出したみたいに咳するね。
+ore: 思い出したみたいに咳するんだな。
 @7 kano_room night drawn | kano sad home | door_chain
 kano: 右足、びしょびしょ。\nその靴で雨の日に走ったら、だめだよ。\n[俺]くんが風邪ひいちゃう。
 @8 doorway night | ore smile | close

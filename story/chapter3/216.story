@@ -7,7 +7,7 @@
 @3 | kano sigh home | close | door_chain
 kano: ……もう。\nあと五分、おとなしくしててって\n言ったのに。
 @4 doorway night | ore sad | close
-ore: いるんだね。そこに。
+ore: いるんだな。そこに。
 @5 kano_room night drawn | kano sad home | door_chain
 kano: うん。いる。\n……怒らないって、約束してくれる？\n大家さんにも、言わない？
 @6 doorway night | ore doubt

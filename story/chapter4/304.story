@@ -1,6 +1,6 @@
 @1 campus dusk | ore wry wave | pan-left
 [wait 0.5] [music 2]
-ore: よっ。奇遇だね。\nなに、落としもの？
+ore: よっ。奇遇だな。\nなに、落としもの？
 @3 | kano fluster fists | close tilt pan-right
 kano: ひゃっ！　ち、ちがうよ、どんぐり！\nどんぐり拾ってるの。ほんとだよ？\nあっちのほうが多いから、行くね！
 @4 | close pan-up | petals ginkgo

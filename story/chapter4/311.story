@@ -1,7 +1,7 @@
 @1 bar night | ore neutral drink | bar_counter layered
 [wait 0.5] [music 14]
 @2 | ore smirk drink | close pan-right
-ore: ヒマそうだから、かな。\n悩みとか、なさそうだし。
+ore: ヒマそうだから、とか？\n悩みとか、なさそうだし。
 @4 | gal dark wave left | ore surprised right | bar_counter layered
 gal: そー、ヒマなの。悩みもないの。\nマスター、いちばん高いやつ。\nこの人のツケで。ダブルで。
 @5 | master closed gift back left | ore shock right | bar_counter layered

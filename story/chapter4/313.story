@@ -1,6 +1,6 @@
 @1 ore_room day | ore smile phone
 [wait 0.5] [music 1]
-ore>kano 治ってよかった。ぶり返さないようにね [wait 0.5]
+ore>kano 治ってよかった。ぶり返すなよ [wait 0.5]
 @2 | ore neutral phone | close
 [wait 2] [read kano]
 kano> ありがとう。心配かけて、ごめんね

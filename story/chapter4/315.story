@@ -1,7 +1,7 @@
 @1 campus dusk | kano worried back right | ore away left
 [wait 0.5] [music 2]
 @2 | ore worried | close pan-left
-ore: [カノジョ]。どうしたの。\n顔、まっさおだよ。
+ore: [カノジョ]。どうしたんだ。\n顔、まっさおだぞ。
 @5 | kano shock clasp | pan-right
 kano: [俺]くん！？　いつのまに……足音は？\nな、なんでもないの。\nわたし、急ぐから。あしたね。
 @6 | kano away | petals ginkgo

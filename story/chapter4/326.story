@@ -13,7 +13,7 @@ kano: ……鳴ってないよ。\nほら、わたしのスマホ、まっくら
 @7 | kano wry phone left | ore doubt right
 kano: これはね、かばんの音。\nそういう、かばんなの。
 @8 | tote ringing scale=1.15
-ore: かばん、震えてるけど。\n出てあげなくていいの。
+ore: かばん、震えてるけど。\n出なくていいのか。
 @9 | kano fluster run
 kano: あっちで、なだめてくる！\nあしたのデート、遅れないでね！
 @10 | kano away distant

@@ -3,7 +3,7 @@
 @1 downtown night | ore serious | close
 [wait 0.5] [music off]
 @2 station_front night | kano neutral left | ore serious right
-ore: ひとりじゃ、なかったよね。\nとなりに、背の高い人がいた。
+ore: ひとりじゃ、なかったよな。\nとなりに、背の高い人がいた。
 @3 | kano dark | close
 kano: ……見てきたみたいに言うね。
 @4 | dim | item_photo scale=1.3
@@ -13,7 +13,7 @@ kano: それ……。
 @6 downtown night | ore sad | close
 ore: 八月だ。実家にいるはずの。\nこの人、先週の土曜もいっしょだったろ。\nゴンダが見てる。
 @7 station_front night | kano worried cover left | ore sad right
-ore: 怒ってるんじゃないんだ。\nいや、怒ってるのかな。わからない。
+ore: 怒ってるんじゃないんだ。\nいや、怒ってるのか。わからない。
 @8 downtown night | ore cry | close
 ore: ただ、こんなふうに笑うんだなって。\n俺、知らなかったから。
 @10 station_front night | kano sad left | ore sad right | wide | dim

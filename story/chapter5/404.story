@@ -5,7 +5,7 @@
 @2 | mannequin right | kano date tender chin left | wide
 [effect SE_GIWAKU2]
 @3 | mannequin right | ore evasive left
-ore: ず、ずいぶん見あげるね、そのマネキン。\n俺より頭ひとつ大きいけど、知りあい？ [music 7]
+ore: ず、ずいぶん見あげるんだな、そのマネキン。\n俺より頭ひとつ大きいけど、知りあい？ [music 7]
 @4 | kano date fluster wave | pan-left
 kano: ひゃっ。ち、ちがうの。\nお父さんに、こういうの、どうかなって。\n……ほんとだよ？
 @5 | kano date evasive left | ore doubt right

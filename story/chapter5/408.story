@@ -9,7 +9,7 @@ kano: …………。\nうん。焦げてたけどね。\nそれで、おしま�
 @5 | kano date tender chin | dinner_table lunch
 kano: わたしね、記念日より、\nきょうみたいな、なんでもない日が好き。\nなくさないように、番号をつけてるの。
 @6 | napkin
-ore: いまナプキンに書いた、それ？\n969と……99。\nなんで、ふたつあるの。
+ore: いまナプキンに書いた、それ？\n969と……99。\nなんで、ふたつあるんだ。
 @7 | kano date wry clasp | close pan-left
 kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、ないしょ。
 @8 | kano date tender | face

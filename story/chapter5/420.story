@@ -1,7 +1,7 @@
 @1 station_front day | kano date smile clasp
 [wait 0.5] [music 6]
 @2 | ore smile point
-ore: 靴、新しいね。キャラメルみたいな色の。
+ore: 靴、新しいんだな。キャラメルみたいな色の。
 @3 | her_shoes
 ore: 縫い目が、ところどころ踊ってる。\nなんか、いいな。一生けんめいで。\n[カノジョ]に似てるよ。
 @4 | kano date surprised | face
@@ -11,7 +11,7 @@ ore: あ、いや、靴に似てるって変か。\nほめたんだ。かなり�
 @6 sparkle | kano date moved clasp | close
 kano: ううん。うれしい。すごく、うれしい。\nこれね、世界に一足なんだよ。\n左の小指が、ちょっと痛いけど。
 @7 station_front day | kano date shy left | ore smile right
-ore: じゃあ、きょうはゆっくり歩こう。\nどこで買ったの？
+ore: じゃあ、きょうはゆっくり歩こう。\nどこで買ったんだ？
 @8 | kano date evasive scratch | close
 「小さいお店」とだけ、彼女は言った。\n追わない。きょうの俺は、探偵ではない。
 @9 | kano date laugh walk | wide

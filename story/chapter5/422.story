@@ -5,7 +5,7 @@ kano: 四階？\n……エスカレーターがあるよ。\n五階へ行くの�
 @3 | ore evasive | close pan-right
 百点の答えだった。\n何ひとつ教えずに、\n何ひとつウソをついていない。
 @4 | kano date cold left | ore wry scratch right
-ore: そ、そうだね。\n三階からだと、飛べないもんな。
+ore: そ、そうだな。\n三階からだと、飛べないもんな。
 @5 | kano date away | wide pan-up
 一段あけて、エスカレーターに乗った。\n四階を通りすぎる十五秒、\n彼女はずっと、手すりの注意書きを読んでいた。
 @6 gloom | ore sigh

@@ -27,7 +27,7 @@ gal: いいじゃん。必殺技じゃん。\n「まあ、いいか」の百倍�
 @14 | gal date shy scratch | close
 gal: 会ってから初めて、かっこいいこと言った。\n内容は、泣いてすがるだけど。
 @15 | gal date grin left | ore serious fists right
-ore: じゃあ、練習しておこうかな。\nい、行かないでくれえ。
+ore: じゃあ、練習しておくか。\nい、行かないでくれえ。
 @16 | gal date laugh point
 gal: 声ちっさ！　あと顔！\nやば、無理、マスカラ落ちる！
 @17 | gal date laugh left | ore laugh right | wide

@@ -1,7 +1,7 @@
 @1 park day | gal date worried left | ore neutral right
 [wait 0.5] [music 17]
 @2 | ore wry scratch
-ore: 気づかないふりをするかな。\nその道では、いちおう有段者なんだ。
+ore: 気づかないふりをする、だろうな。\nその道では、いちおう有段者なんだ。
 @3 | gal date doubt | close
 gal: ……それ、いまもやってたりする？
 @4 | ore evasive

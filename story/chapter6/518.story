@@ -3,7 +3,7 @@
 @2 | gal date worried | face
 この人は、ふるえている。\n見つかって困るのは俺のはずなのに、\n俺より、ずっとこわがっている。
 @3 | gal date surprised x=-110 | ore away x=110
-ore: ……動かないで。顔、こっちに。
+ore: ……そのまま。顔、こっちに。
 そっと体を入れかえて、背中を道へ向けた。\n誰の記憶にも残らない背中だ。\n金色の頭ひとつくらいは、隠せる。
 @4 | kano away home distant
 [fade]
@@ -16,7 +16,7 @@ gal: ……行った？ [music off fade]
 @8 | gal date shy clasp | close
 gal: なんで、ウチのほう隠すの。\n自分が見つかったら、終わりなのに。
 @9 | ore wry scratch
-ore: なんでだろう。寒そうだったから、かな。
+ore: なんでだろう。寒そうだったから。たぶん。
 @10 | gal date shy x=-110 | ore evasive x=110
 ore: あの、もう離しても平気だよ。\nひもが、片方だけ伸びてる。
 @11 | gal date fluster | close

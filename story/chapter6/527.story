@@ -23,7 +23,7 @@ ore: どうしたの、こんな時間に。\n麦茶、飲んでく？
 @12 | kano sad clasp | close | flashback
 [tap]
 @13 | ore wry scratch home | flashback
-ore: ああ、あの靴？　元気だよ。\n箱の中で、大事にしてる。\n……それを聞きに来たの？
+ore: ああ、あの靴？　元気だよ。\n箱の中で、大事にしてる。\n……それを聞きに来たのか？
 @14 | kano moved | face | flashback
 kano: うん。それだけ。\n……そっか。元気なんだ。よかった。
 @15 genkan night his | flashback

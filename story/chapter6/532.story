@@ -37,7 +37,7 @@ gal: それ、ぜんぶ足あとじゃん。\nウチが靴から読むやつ。\
 @19 | gal date tender | close
 gal: ウチは、靴しか読めない。\n上に乗ってるほうを九百日も見てきたの、\nこの世で、あんただけでしょ。
 @20 | ore sad | close
-ore: ……俺の見る目なんて、\nあてになるのかな。
+ore: ……俺の見る目なんて、\nあてになるのか。
 @21 | gal date wry left | ore neutral right | cafe_table
 gal: ならなくても、それしかないの。\n五分あげる。目、つぶって。
 @22 | ore closed | close | think

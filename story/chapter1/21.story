@@ -26,7 +26,7 @@ ore: 緊張してたのか……。\n二年八か月もつきあって、まだ�
 @13 sparkle | ore moved clasp home
 二日つづけて送り先をまちがえる人など、\nいるはずがない。\nよってこれは、俺への恋文である。
 @14 ore_room night | ore tender phone home
-消えてしまわないうちに、保存しよう。\nなんとなく、彼女があわてて\n取り消しそうな気がするから。 [screenshot]
+消えてしまわないうちに、保存しよう。\nなんとなく、\n彼女があわてて取り消しそうな気がする。 [screenshot]
 @15 | dim | item_screenshot
 [{item}]を手に入れました [get ITEM_SS]
 ore: 一生の宝物にしよう。\n……お、ほんとに取り消された。\n照れ屋だなあ。 [phone-close]

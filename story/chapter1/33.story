@@ -4,7 +4,7 @@
 [wait 0.5] [music 4]
 [fade]
 @2 genkan night | ore smile wave
-紳士は、引きぎわを心得ている。\nほんとうは、あの押し入れと同じ部屋で\n眠る勇気がなかっただけだが。
+紳士は、引きぎわを心得ている。\nほんとうは、眠る勇気がなかっただけだ。\nあの押し入れと、同じ部屋で。
 @5 | ore away
 [effect SE_DOOR_OPEN] [fade]
 @6 doorway night open | kano tender home wave

@@ -19,7 +19,7 @@ ore: 俺も会員だよな？\nたったいま、名乗ったよな？
 [loading]
 [music 4 fade] [fade]
 @11 | kano neutral walk left | ore smile walk right | wide
-ore: なんだ、先生のお祝いか。\n言ってくれれば、肩たたき券くらい\n作ったのに。
+ore: なんだ、先生のお祝いか。\n言ってくれれば、\n肩たたき券くらい作ったのに。
 @12 | kano laugh cover
 kano: 先生、それの語源を調べちゃうよ。\n……くしゅん。
 @13 | kano closed left | ore worried right

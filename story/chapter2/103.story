@@ -6,7 +6,7 @@ ore: おはよう。\n……俺の足もとで、何してるんだ？
 @4 | kano wry home | wide
 しゅるるっ、ぱちん。\n彼女の背中のうしろで、\n何かが巻きとられる音がした。
 @5 | kano evasive home scratch | close
-kano: イヤリングを探してたの。\n[俺]くんの、土踏まずのあたりに\n落ちてないかなって。
+kano: イヤリングを探してたの。\n落ちてないかなって、\n[俺]くんの、土踏まずのあたりに。
 @6 | kano smile home clasp
 kano: わたし、きょうは一日、家でレポートだから。\n一歩も出ないの。ほんとだよ？\n[俺]くんは？　いま八時五十分だけど。
 @7 | ore shock | close tilt | shock

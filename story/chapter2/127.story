@@ -4,7 +4,7 @@
 @1 back_street dusk | ore tender | wide | dream
 [wait 0.5] [music 31 fade]
 @3 | ore moved clasp | dream
-小指が、まだあたたかい。\n面接に三時間。それだけ熱心に\n見てもらえるなら、合格は堅いだろう。
+小指が、まだあたたかい。\n面接に三時間。\nそれだけ熱心に見てもらえるなら、\n合格は堅いだろう。
 @4 sparkle | kano laugh left | ore laugh right
 ふたりで使うお金、だって。\n新居だろうか。旅行だろうか。\n俺もあしたから、肉まんを週一回に減らそう。
 @5 back_street dusk | ore laugh walk | wide

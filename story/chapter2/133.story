@@ -18,7 +18,7 @@ ore: ……裁判長。\n友だちは、考えすぎでしょうか。
 @8 | gonda think chin | close
 ゴンダは眼鏡をふき、天井を見あげ、\n俺のせんべいを二枚、証拠として押収した。
 @9 burst | gonda laugh point
-ゴンダ: 判決、彼女は無罪！\n理由はあとで考える。だいたい男と\n歩いたくらいで有罪なら、きりがない。
+ゴンダ: 判決、彼女は無罪！\n理由はあとで考える。\nだいたい、男と歩いたくらいで有罪なら、\nきりがない。
 @10 club_room night | gonda smile left | ore moved right
 ore: だよな！　ありがとう、ゴンダ。\n友だちも、これで今夜は眠れるよ。
 @11 | ore closed | close | dream

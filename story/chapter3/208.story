@@ -1,13 +1,13 @@
 @1 izakaya night | ore sad phone | dim
 [wait 0.5] [music off] [call-end kano] [phone-open]
 @3 | ore worried | close
-「こら、だめ」。\nたった四文字が、耳の奥に\n上がりこんで、くつろいでいる。 [phone-close]
+「こら、だめ」。\nたった四文字が、\n耳の奥に上がりこんで、くつろいでいる。 [phone-close]
 @4 | gonda neutral drink left | ore worried right | izakaya_table
 かけ直す前に、専門家の意見を聞く。\n例の「友だち」の話として、\n俺はゴンダに、いまの電話を伝えた。
 @5 | gonda think chin | close
 ゴンダ: 判例をあたったが、人が風邪に\n「こら、だめ」と言った例はない。
 @6 | gonda neutral left | ore fluster fists right | izakaya_table
-ore: ウイルスに話しかけるタイプかも\nしれないだろ。その、友だちの彼女は。 [music 3 fade]
+ore: ウイルスに話しかける\nタイプかもしれないだろ。\nその、友だちの彼女は。 [music 3 fade]
 @7 | gonda closed crossed | izakaya_table
 ゴンダは眼鏡をはずし、おしぼりで\nていねいに拭いて、かけ直した。
 @8 | gonda serious point | close | focus

@@ -5,7 +5,7 @@
 @2 | close pan-left | door_chain
 かり、かり。……ちりん。\n辞書は、とうとう鈴まで鳴らした。
 @3 | kano sigh home | close | door_chain
-kano: ……もう。\nあと五分、おとなしくしててって\n言ったのに。
+kano: ……もう。\nおとなしくしててって言ったのに。\nあと五分だけって。
 @4 doorway night | ore sad | close
 ore: いるんだな。そこに。
 @5 kano_room night drawn | kano sad home | door_chain

@@ -5,7 +5,7 @@ ore: ……俺のです。\nすみません。俺がやりました。
 @3 | gonda closed left | ore sad wave right | izakaya_table
 酔った手が、ひとりでに挙がった。\nとなりでゴンダが「自首」とつぶやく。
 @4 | gal work grin hip | close
-gal: なんで謝んの。ウケる。\nま、下駄箱で雨もりして、よその靴まで\n濡らしてたけどね、ボロくん。
+gal: なんで謝んの。ウケる。\nま、下駄箱で雨もりして、\nよその靴まで濡らしてたけどね、ボロくん。
 @5 | ore doubt | close
 ore: ボロくん。\n……それは、靴の名前ですよね？
 @6 | gal work wink point

@@ -30,7 +30,7 @@ ore: え、ちょっと！\nそれがないと、俺、帰れない！
 @14 | mame surprised | izakaya_table
 マメ: ……先輩、けんけんで行っちゃったっす。\nあれは、何歩で数えるんすかね。 [music off fade]
 @15 street night | gal run distant right | ore away far-left
-片足で飛び出すと、雨はあがっていた。\nあの席から逃がしてくれたのだと\n気づいたのは、角を三つ曲がってからだ。
+片足で飛び出すと、雨はあがっていた。\nあの席から逃がしてくれたのだ。\nそう気づいたのは、角を三つ曲がってからだ。
 @16 sky night
 [fade]
 -> 224

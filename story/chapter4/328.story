@@ -7,7 +7,7 @@ kano: 見に来てって、三回誘ったよ。\n[俺]くん、三回とも、\
 @4 downtown night | ore shock | close
 ore: あ……。\nそれは、その、お父さんが怖くて。
 @5 station_front night | kano cold crossed right | ore away far-left
-kano: わたしの育った町に、何があるかも\n知らないのに、ないものだけ、\nよくわかるんだね。
+kano: わたしの育った町に、\n何があるかも知らないのに、\nないものだけ、よくわかるんだね。
 @6 | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
 @7 | kano evasive phone

@@ -23,7 +23,7 @@ kano: どこに、あったの。
 @12 downtown night | ore evasive
 ore: 部室の、ロッカーの脇。\n手帳と、いっしょに。
 @13 station_front night | kano cold | face
-kano: わたしを駅に行かせて、そのあいだに？\n「[俺]くんがいてよかった」って\n言ったのを聞いて、そのあとで？
+kano: わたしを駅に行かせて、そのあいだに？\n「[俺]くんがいてよかった」。\nそう言ったのを聞いて、そのあとで？
 @14 | kano angry fists | close tilt | shock
 kano: 開かないでって、言ったのに！\nお願いしますって、言ったのに！ [effect SE_SHOCK] [shake 3 2]
 @15 downtown night | ore shock | close
@@ -31,7 +31,7 @@ ore: ご、ごめん。\nでも、じゃあ、この人は誰なんだよ。
 @16 station_front night | kano sad | close
 kano: ……いとこ。\nお盆に会って、川まで乗せてもらったの。\n日帰りで。……ほんとだよ？ [music 12]
 @17 | kano sad left | ore surprised right
-ore: いとこ？　だったら、なんで\n丸めたりしたんだ。
+ore: いとこ？\nだったら、なんで丸めたりしたんだ。
 @18 | kano pout cover
 kano: 変な顔だからだよ。奥歯まで写ってて。\nでも、捨てられなかったの。\nことしの夏の写真、それ一枚だけだから。
 @19 downtown night | ore worried | close

@@ -6,7 +6,7 @@
 @3 | omurice
 皿が置かれると、パセリがこっちへ来て、\nピクルスがあっちへ行く。\nどちらも、何も言わない。長年の貿易だ。
 @4 | ore closed point | dinner_table lunch
-ore: えー、オムライスの語源の話を\nしてもいいかね。もうしているが。
+ore: えー、オムライスの\n語源の話をしてもいいかね。もうしているが。
 @5 | kano date serious chin | dinner_table lunch
 kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包んだ気がするんだが。
 @6 | kano date laugh cover left | ore laugh right | dinner_table lunch

@@ -5,7 +5,7 @@ kano: ……え。そこ？
 @3 crossing dusk | ore pout crossed
 ore: そこだよ。ポップコーン、塩味だったんだぞ。\n俺だって、からからだった。
 @4 | kano date wry left | ore pout point right flip
-ore: Lサイズなら、ひと口くらい\n回ってきてもいいはずだ。
+ore: Lサイズなら、\nひと口くらい回ってきてもいいはずだ。
 @5 station_front dusk | kano date laugh cover
 kano: ふふっ。そうだね。ごめんなさい。\nそれは、わたしが全面的に悪いです。
 @6 | kano date away | wide pan-right

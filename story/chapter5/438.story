@@ -11,7 +11,7 @@ ore: 聞こえたんだ。\n鍵も、袋も、見えただけで。
 @5 | kano date angry fists | close tilt pan-left | shock
 kano: 見えただけ？　ぜんぶ覚えてるのに？\nきょう一日、わたしの隣で、\n証拠を集めてたの？ [music 11] [shake 2 1]
 @6 | ore fluster wave
-ore: ちがう。きょうは、やめようって\n決めて来たんだ。
+ore: ちがう。\nきょうは、やめようって決めて来たんだ。
 @7 | kano date cold | face
 kano: ……きょう「は」。\nじゃあ、きのうまでは、してたんだね。
 @8 | kano date cry fists

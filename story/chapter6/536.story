@@ -4,7 +4,7 @@
 [wait 0.5] [music off fade]
 [fade]
 @2 | gal date neutral left | ore neutral right | cafe_table
-柱時計が、五つ鳴った。\n[ギャル]は、ひざの上のスマホを\n裏返して、立ちあがった。
+柱時計が、五つ鳴った。\n[ギャル]は、ひざの上のスマホを裏返し、\n立ちあがった。
 @3 | gal date serious
 gal: 五分、とっくに過ぎた。\nあのふたり、このあと川をひと回りして、\n暗くなったら、ビルに戻る。
 @4 | gal date sad | close

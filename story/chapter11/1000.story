@@ -3,15 +3,15 @@
 @13 back_street night | otoko shock left y=-50 | drunk shock right | tilt | shock
 [effect SE_DON1] [music off]
 @14 back_street night | kano surprised left date parcel | otoko sigh y=-30 scale=1.06 | drunk shock right | wide
-男は、[カノジョ]のつま先を\nこつんと叩いて、立っただけだった。\nそこへ、酔っぱらいが突っこんだ。
+男は、[カノジョ]のつま先を\nこつんと叩いて、立っただけだった。\nそこへ、月曜に俺が下じきにした、\nあの酔っぱらいが突っこんだ。
 @15 back_street night | kano worried clasp date parcel
 kano: だ、だいじょうぶですか？\nあの、お水、買ってきましょうか。
 @16 back_street night | drunk angry point | close tilt
-酔っぱらい: いてえなあ！　おい、ねえちゃん、\nその包みはなんだ。酒か。酒だな？\n慰謝料だ、よこせえ！
+酔っぱらい: いてえなあ！　どいつもこいつも、\n若いってのは、罪だねえ……おっとっと。\nねえちゃん、ちょいと、つかまらせて。
 @17 back_street night | drunk angry fists left | kano shock clasp right date parcel | tilt-left
-kano: だめ！　これはだめです！\nお財布なら、あげますから！ [music 13 fade]
+kano: だめ！　それ、手すりじゃないです！\nつかまるなら、わたしの腕に！ [music 13 fade]
 @18 back_street night | otoko sad left y=-30 scale=1.06 | kano shock clasp right date parcel | wide | peek
-男は、腰を押さえて動けない。\nここからは、ぜんぶよく見える。\n出ていけば、六日間の尾行がばれる。
+男は、腰を押さえて動けない。\n酔っぱらいは包みにしがみついて、\n[カノジョ]ごと、ずるずる沈んでいく。\n出ていけば、六日間の尾行がばれる。
 @19 back_street night | dim | ore worried | close | think
 あの包みは、たぶん男への贈り物だ。\n守ってやる義理はない。\n隠れている理由なら、百個あった。
 @20 back_street night | kano cry clasp date parcel | face | focus
@@ -40,7 +40,7 @@ ore: ……この人が選んだんなら、\nせめて、ちゃんと守って�
 @31 back_street night | otoko away distant x=-50 | drunk away distant x=60
 [effect SE_WALK_M]
 @32 back_street night | kano neutral left date parcel | ore doubt right | wide
-男は酔っぱらいの襟をつまんで、\n大通りのほうへ運んでいった。\n決闘は、足をほめられて終わった。
+男は酔っぱらいの襟をつまんで、\n大通りのほうへ運んでいった。\n酔っぱらいは、運ばれながら寝ていた。\n決闘は、足をほめられて終わった。
 @33 back_street night | kano worried date parcel | close
 kano: ……あの。\nいつから、そこにいたの？
 @34 back_street night | ore evasive | close

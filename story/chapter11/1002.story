@@ -5,7 +5,7 @@
 @3 back_street night | kano dark date | close
 kano: ……そこの角の人も、出ておいで。\n金色のしっぽが見えてるよ。
 @4 back_street night | gal wry shrug date | wide
-gal: はい、投降しまーす。\n沓沢家の長女でーす。さっきのは兄。\nここ、ウチの実家の靴工房。
+gal: はい、投降しまーす。\n沓沢家の長女でーす。さっきのは兄。\nここ、ウチの実家の靴工房。\n表は店で、工房と家は裏口から入んの。
 @5 back_street night | name_badge | focus
 ore: 沓沢……くつざわ……くっつー！？\n名札に書いてあったのか！
 @6 back_street night | foot_tracing
@@ -55,9 +55,9 @@ kano: 教えてください。わたしが縫います。\n家庭科は、ずっ
 @30 workshop day | kano smile casual healed | close | flashback
 kano: 百日ですね。数えるのは、得意です。
 @31 workshop day | kano fluster casual left healed | gal laugh casual right | flashback
-kano: 初日は、自分のそでを縫いつけてね。\n三日でやめると思われてたみたい。
+kano: 初日は、自分のそでを縫いつけてね。\n三日でやめると思われてたみたい。\n道具は、いまでも買いたしてるよ。\nかわを剥ぐ刃物とか。革のほうね。
 @32 workshop dusk | kano serious casual | desk | flashback
-それから毎週、土曜の三時。\nあのバーで図面を広げてから、工房へ。\nこれが、「同じ場所」の正体だった。
+それから毎週、土曜の三時。\nあのバーで図面を広げてから、工房へ。\n月謝のかわりに、鍵と店の電話を預かる。\nこれが、「同じ場所」の正体だった。
 @33 back_street night | phone | flashback
 ore: 『きのうは楽しかったね』は……。
 @34 workshop dusk | kano laugh casual left | gal laugh casual right | flashback
@@ -66,17 +66,17 @@ kano: [ギャル]ちゃんあて。\n初めて、まっすぐ縫えた日だっ�
 うかれて、宛先をまちがえた。\n俺の地獄の六日間は、\nまっすぐな縫い目から始まっていた。
 [fade]
 @36 back_street night | kano neutral left date | ore serious point right
-ore: じゃあ、水曜の風邪は。\n革のケースの、もう一台の電話は。
+ore: じゃあ、月曜の晩のも、そうなのか。\n『ふたりきりだと緊張するね。\n彼には内緒ね』ってやつ。
 @37 back_street night | kano smile chin date | close
-kano: 工房の猫を、こっそり預かってたの。\n電話は、月謝がわりの電話番。\n木曜に探してたのは、日数をつけた手帳。\nあ、かわを剥ぐ刃物は、革用だよ。
+kano: あれも[ギャル]ちゃんあて。\nお兄さんと、初めてふたりきりの日。\n裏通りで、わたしが道を聞いたの。\n声が小さいから、かがんでくれて。
 @38 back_street night | gal grin peace date
-gal: どっかで変なもん拾ってたら、言っとくね。\n男物の靴下は、猫の寝床。\n八月の一泊は、革の買いつけ。\n同室の沓沢はウチで、兄貴は車中泊。
+gal: ついでに水曜の猫は、うちのカカト。\n兄貴の靴下の上でしか寝ないの。\n八月の一泊は、ウチと相部屋ね。\n川の写真は、兄貴が川に落ちた直後。
 @39 back_street night | ore doubt | close
-ore: さっき、ひざまずいてたのは。
+ore: じゃあ、水曜のマグがふたつ。\n洗濯ばさみで留めたカーテン。\nベランダで、ばさって動いた何か。
 @40 back_street night | her_shoes
-kano: 卒業試験。この靴、練習で作ったの。\nきょうが百日目で……合格だって。\nやっと、本番の革を切っていいって。
+kano: ベランダには、この靴の革を干してたの。\nマグの片方は、革をしめらせる水。\nお兄さんがひざをついたのは、試験。\n百日目で、合格。本番の革を切っていいって。
 @41 back_street night | kano shy left date | ore think chin right
-ore: おめでとう。……すごいよ。\nあれ。でも、金曜に書いてた数字、\nもうひとつあったよね。九百いくつ。
+ore: おめでとう。……すごいよ。\n木曜に探してたのは、その日数の手帳か。\nでも金曜のナプキンには、もうひとつ。\n九百いくつ。
 @42 back_street night | kano evasive date | close
 kano: あれは、なんでもない数字。\nほんとだよ？
 @43 back_street night | kano shock cover left date | gal wry point right date

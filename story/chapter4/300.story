@@ -33,7 +33,7 @@ ore>gal 報告します。起きました。ゆうべはありがとう [wait 1]
 [wait 2]
 [wait 2] [read gal]
 @16 | ore surprised phone
-gal> 生きてたｗ　報告こまかすぎｗｗ [wait 2]
+gal> 生きてたｗ　賭け負けたし　報告こまかすぎｗｗ [wait 2]
 @17 | ore wry phone
 gal> 今夜10時に店の前きて〜　バイトあがりに作戦会議　それまで何もすんなよ [wait 2]
 @18 | ore smile phone | close pan-right

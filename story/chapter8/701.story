@@ -22,7 +22,7 @@ gal: 実家が靴屋で、継いだのが兄貴。\n[カノジョ]は七月か�
 @10 bar night | ore think chin | bar_counter
 ore: 髪が長いのを知ってたのも、\nあの子の家まで迷わなかったのも。
 @11 bar night | gal evasive scratch roots | close
-gal: 何回も泊まってるし。\nボロくんちは、[カノジョ]の手帳で見た。\n……ごめん。
+gal: 何回も泊まってるし。\nボロくんちは、[カノジョ]に聞いた。\n地図まで描いてくれた。ヘタだった。\n……ごめん。
 @12 bar night | gal evasive left roots | ore doubt right | bar_counter
 ore: じゃあ、足型占いは。
 @13 bar night | foot_tracing

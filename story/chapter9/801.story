@@ -15,15 +15,15 @@ gal: ごめんて。で、記録係さん。\n結果発表、いっとく？
 @6 kano_room night drawn | dim | notebook
 kano: はい。観察日記、七日目。\n被験者は、路地まで来て、見て、\n自分から見なかったことにしました。
 @7 kano_room night drawn | gal pout crossed home
-gal: くっそー。ウチ、水曜で脱落に\n賭けてたのに。テープ巻いてやったの、\n完全に敵に塩じゃん。
+gal: くっそー。ウチの賭けは「水曜でリタイア」。\nテープ巻いて走れるようにしたの、ウチだし。\n完全に敵に塩じゃん。
 @8 kano_room night drawn | kano smirk chin home | close
-kano: わたしは「ぜんぶ見たうえで謝る」。\nぴったり賞だから、あんみつ三杯ね。\n最初の誤送信の朝から、予想どおり。
+kano: わたしは「最後まで見て、ふり向かない」。\nぴったり賞だから、あんみつ三杯ね。\nあの映画の探偵と、おんなじだったね。
 @9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
-gal: これ、兄貴には見せらんないね。\nあと、みぞれの恩人がアイツって\nわかったときのウチの顔、ヤバかったっしょ。
+gal: 動く前にウチに報告、って言ったら、\nほんとに全部くるし。\n「報告します。起きました」とか。
 @10 kano_room night drawn | kano tender home | close
 kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。
 @11 kano_room night drawn | gal cold home | close
-gal: 恩人だしね。ちょっとは思ったよ。\nけどアイツ、ウチのこと、\n一回も人として見なかったから。
+gal: みぞれの恩人だしね。ちょっとは思ったよ。\nけどアイツ、ウチのこと、\n一回も人として見なかったから。
 @12 kano_room night drawn | kano cold home | close
 kano: うん。見ないの、あの人。\nわたしのことも、九百七十日。
 @13 kano_room night drawn | gal dark peace home
@@ -45,7 +45,7 @@ kano: 誰かが、選んでるんだよ。\nわたしたちのメッセージを
 @23 kano_room night drawn dark | gal cold home | face
 gal: じゃあ、ウチにあんな口きかせたのも、\nボロくんじゃなくて、そいつ？\nほかの答えも、あったのに？
 @24 kano_room night drawn dark | kano away left home | gal away right home
-kano: うん。きっと、どうなるか見たかっただけ。\nわたしたちと、おんなじだね。\n……いまも、すぐそこで読んでる。
+kano: うん。どうなるか、見たかっただけ。\nわたしたちと、おんなじ。\n探偵のうしろに、もうひとりいたの。
 gal: へえ。どっち向けばいい？\n……あ、いい。わかった。\n次にさわったら、そこね。
 [fade]
 @25 black

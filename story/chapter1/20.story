@@ -55,7 +55,7 @@ ore: しない。一生しない。\n路地で見かけても、目をつぶる�
 @27 sparkle | kano smile left | ore laugh peace right
 初めてのけんかは、四十分で終わった。\n雨が降る前に、地が固まった。\n俺たちは、天才かもしれない。
 @28 park night | kano tender wave | wide | dream
-kano: よかった。じゃあ、おやすみなさい。\nお礼を送らなきゃいけない人が、\nわたしにもいるから。
+kano: よかった。じゃあ、おやすみなさい。\nわたし、これから\nお礼を送らなきゃいけない人がいるから。
 @29 sky night | dream
 [fade]
 -> 21

@@ -1,4 +1,4 @@
-@1 lecture_hall dusk | ore sigh | wide
+@1 lecture_hall dusk | ore sigh x=-140 | wide
 [wait 0.5] [music 3]
 [tap]
 ひとり残った講義室で、俺は反省した。\n送りまちがいくらい、誰にでもある。\n疑うのは、もうおしまいにしよう。
@@ -12,13 +12,13 @@
 恋人の持ち物をのぞくのは、最低だ。\nこれについては、議論の余地がない。
 @8 | ore think chin | think
 ただし、落とし物の中身をあらためるのは、\n拾った市民の務めでもある。\n余地が出てきた。
-@9 | ore away | wide
+@9 | ore away x=-140 | wide
 [fade]
-@10 corridor dusk | ore evasive walk | wide
+@10 corridor dusk | ore evasive gift | held_pouch | medium
 とにかく、図書館へ届けよう。\n俺はポーチを爆弾のように捧げ持ち、\n西日の廊下を歩きだした。
 @12 | ore doubt | face
 一歩ごとに、中で何かが、ころりと鳴る。\n指輪くらいの音にも聞こえるし、\n知らない家の鍵くらいにも聞こえる。
-@13 | pouch ajar | think
+@13 | pouch_zip ajar | think
 廊下には、誰もいない。\n親指は、もうファスナーにかかっている。
 [question 0]
 * ちょっとだけ\nのぞく [kano -4] -> 34

@@ -9,7 +9,7 @@
 以上。指輪も、鍵も、男の名刺もない。\nそれどころか、リップ一本ない。\n女子のポーチというより、大工のそれだ。
 @5 gloom | ore sigh
 空き家に入った泥棒の気分だった。\n盗るものは何もなく、\n入ったという事実だけが残る。
-@6 corridor dusk | ore sad | wide
+@6 corridor dusk | pouch_zip ajar
 ファスナーを、きっちり半分まで戻した。\nその手際のよさが、いちばん情けなかった。
 [gauge kano]
 -> 4

@@ -1,4 +1,4 @@
-@1 corridor dusk | pouch shut
+@1 corridor dusk | pouch_zip shut
 [wait 0.1]
 [tap]
 [gauge kano]

@@ -9,11 +9,11 @@
 問題は、右の靴だった。\n忍び足をするたび、浮いた底が小さく鳴る。\nぺた。ぺた。……持ち主より正直だ。
 @4 izakaya_front night | kano think scratch | wide
 彼女が足を止めたのは、居酒屋わらじ屋。\nガラス戸をのぞいて、前髪を直している。
-@5 | kano closed clasp | close
+@5 | kano closed cover | close
 それから、袖の匂いを確かめた。\n右、左、もう一度右。\n横断歩道より慎重だった。
 @6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
-@7 | ore worried cover | close
+@7 | ore worried cover right y=330 | medium
 戸が、指一本ぶん閉まりきっていない。\n俺は靴ひもを結ぶ人の姿勢で、\nその隙間に耳を寄せた。
 @9 izakaya night | kano away | wide | dim
 kano: おまたせ。……うん、だいじょうぶ。\n[俺]くんには、言ってない。

@@ -8,7 +8,7 @@
 @6 ore_room day | alarm_clock
 ありがとう、と影が鐘を鳴らす。\nじりりりり。ずいぶん安っぽい鐘だ。\nうちの目覚ましに、よく似ている。
 @7 | ore shock home | close tilt | shock
-ore: 九時五分！？\n九時半に出席をとる一限、\nあと一回休んだら留年のやつ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
+ore: 九時五分！？\n出席は九時半。火曜の一限は、\nあと一回休んだら留年なんだ！ [effect SE_SHOCK] [music off] [shake 2 0.4]
 @8 | phone
 着がえながら、スマホを見る。\n[カノジョ]から一通。\n「きょうは一日、家でレポートしてるね」
 @9 | ore doubt phone

@@ -4,7 +4,7 @@
 @2 | old_sneaker
 gal: かかと、外だけ減ってんじゃん。\n言いたいこと避けて歩く人の減り方。\n口ぐせは、「まあ、いいか」。
 @3 | ore shock | close tilt
-ore: 靴に書いてあるの、それ！？ [music 7 fade]
+ore: 靴に書いてあるのか、それ！？ [music 7 fade]
 @4 | buchou surprised drink left | mame surprised right | izakaya_table
 部長: 当たっている……。\n四年いっしょに歩いた私より、\n三秒見たこの子のほうが詳しい。
 @5 | gal work think chin | close

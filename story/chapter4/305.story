@@ -7,7 +7,7 @@
 ミント色には、あと少し届かない。\nかわりに指先が、手前の何かに触れた。\nかたくて、とがっていて、軽い。
 @4 | paper_ball
 [tap]
-@5 | ore doubt chin
+@5 | ore doubt | close
 ore: ……ごみ？\nにしては、紙が厚いな。
 @6 | paper_ball | focus
 しわの谷間に、青空がのぞいている。\n写真だ。 [effect SE_GIWAKU2]

@@ -2,13 +2,13 @@
 [wait 0.5] [music off]
 @2 corridor dusk | ore away back
 [music 17 fade] [fade]
-@3 | ore serious
+@3 | ore serious | close
 俺は何にもさわらず、部室を出た。\n鍵をかけ、二回引いて確かめ、\n守衛室に返した。
 @4 burst | ore smirk hip
 見たか。これが品性というものだ。\n恋人の秘密まで三歩のところで、\nみずから引き返せる男。
 @5 sparkle | ore moved clasp
 心の中で、授賞式がひらかれた。\n選考委員は俺。祝辞も俺。\n受賞者は、涙で言葉にならない。
-@6 campus dusk | ore evasive walk | pan-left
+@6 campus dusk | ore evasive away | pan-left
 並木道で、一度だけ窓をふり返った。\n電気を消したか、気になったからだ。\n電気は、はじめからつけていない。
 @7 campus_gate dusk | ore away back
 正門までに、十一回ふり返った。\n後半は、ほとんど後ろ向きに歩いていた。

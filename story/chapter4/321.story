@@ -1,6 +1,6 @@
 @1 club_room dusk | ore shock | close tilt
 [wait 0.5] [music 10]
-@2 | ore fluster fists | focus
+@2 | ore fluster | close | focus
 右手が、勝手に袖をまくっている。\nだめだ。こいつをここに置いておけない。\n部長いわく、悩みは八千歩で消える！
 @3 | ore fluster run | speed
 [effect SE_DOOR_OPEN_LAUGH]
@@ -12,11 +12,11 @@
 [effect SE_DASH1] [fade]
 @7 | ore serious run flip | tilt-left | speed | petals ginkgo
 [wait 2]
-@8 campus_gate dusk
+@8 campus_gate dusk | shut_diary wedged | think
 [effect SE_DASH1] [fade]
 @9 street dusk | ore cry run | close tilt | speed
 [wait 2]
-@10 residential dusk
+@10 residential dusk | buchou grin point | flashback
 [effect SE_DASH1] [fade]
 @11 park dusk | ore sigh run | wide
 [wait 4] [music off fade]

@@ -2,7 +2,7 @@
 [wait 0.5] [music off]
 @2 station_front night | kano surprised | close
 kano: ……貸してくれるの？\n[俺]くんの、ボールペン。
-@3 | kano closed clasp
+@3 | kano closed | close
 kano: ありがとう。大切に使います。\nしおりひもは、ついてないけど。
 @4 downtown night | ore wry scratch
 ore: うん。開かないし、\n七月のことも、何も知らないけど。

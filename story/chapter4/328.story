@@ -15,7 +15,7 @@ kano: …………。\nいまのは、わたしのじゃないよ。\nわたし�
 @8 | kano worried phone left | ore doubt right
 kano: わたしのかばんの中で、\nだれかのが、鳴ってるだけ。
 @9 downtown night | ore worried wave
-ore: それ、ふつうはもっと驚くところだよ。\nねえ、待って。
+ore: それ、ふつうはもっと驚くところだろ。\nなあ、待ってくれ。
 @10 station_front night | kano sad run
 kano: 言いすぎた。ごめんね。\nあしたは、楽しい日にしようね。
 @11 | kano away distant

@@ -4,7 +4,7 @@
 kano: [俺]くん？　だいじょうぶ？\nさっきから、口だけ動いてるよ。
 @3 downtown night | ore sigh hip
 ore: は……はち、……はあ、\nしゃ……げほっ。
-@4 station_front night | kano surprised clasp left | ore sigh hip right
+@4 station_front night | kano surprised | close
 kano: 蜂？　刺されたの？\nいいから、お水飲んで。\n急に走るからだよ。散歩の人なのに。
 @5 | kano worried phone
 kano: あ、もうこんな時間。行かなきゃ。\nそれ、あげる。\n話は、あしたゆっくり聞くね。

@@ -22,7 +22,7 @@ kano: ううん、わたしこそ、ごめん。\nこれは……自分で持た
 @10 | kano date wry left | ore neutral right
 kano: ね、ポップコーン、半分こしよう。\nそれと、席なんだけど、\nわたしが通路側でもいい？
 @11 | ore doubt scratch
-ore: いいけど、めずらしいな。\nいつも、まん中のまん中なのに。
+ore: いいけど、どういう風の吹きまわしだ。\nいつも、まん中のまん中なのに。
 @12 | kano date evasive point | close
 kano: こわい場面で、逃げやすいから。\nほら、開場だって。
 @13 | clerk neutral

@@ -98,7 +98,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 @45 bar night party | gal smile party | face | think
 その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
 @46 bar night party | ritsu smirk left | buchou grin point right
-リツが「私だよ、アリバイは全部」と\n自供し、部長が試し歩きを命じた。\n店内を、八周させられた。
+リツが自供した。\n「私だよ、アリバイは全部」。\n部長が試し歩きを命じ、\n店内を八周させられた。
 @47 bar night party | ore laugh walk party | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party

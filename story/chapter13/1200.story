@@ -97,7 +97,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 @44 bar night party | kano moved left party | ore shy party | gal laugh clasp right party
 拍手が起きた。\nつま先を押して確かめていた[ギャル]も、\n立ちあがって、いちばん大きく叩いた。
 @46 bar night party | ritsu smirk left | buchou grin point right
-リツが「私だよ、アリバイは全部」と\n自供し、部長が試し歩きを命じた。\n店内を、八周させられた。
+リツが自供した。\n「私だよ、アリバイは全部」。\n部長が試し歩きを命じ、\n店内を八周させられた。
 @47 bar night party | ore laugh walk party | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party

@@ -8,7 +8,7 @@
 @5 street night | gal sad distant right party
 [tap]
 @6 street night | ore sigh left party | gal fluster right party
-ore: いた。……二百歩で見つかるところに\nいてくれて、助かった。
+ore: いた。……助かった。\n二百歩で見つかるところに、いてくれて。
 gal: は？　主役が何してんの。\nウチは、ちょっと風に当たってるだけ。\nおろしたての靴で走んなし。
 @7 street night | ore serious party | close
 ore: お礼を言ってなかった。ありがとう。\nあの一週間、君がいたから立ってられた。\n……それで、君は、だいじょうぶ？

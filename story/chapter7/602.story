@@ -15,7 +15,7 @@ kano: ゴンダくんに内緒にすることなんて、\nこの世にないと
 @7 back_street night | ore sad | close
 ore: うん。いまならわかる。\n「彼」は俺だ。\n内緒にされてたほうが、俺だ。
 @8 back_street night | dim | item_screenshot | think
-口に出すと、宝物はただの誤送信に\nなった。日曜のと合わせて、二通目。\n隠しごとの、へたな人なのだ。
+口に出すと、宝物は\nただの誤送信になった。\n日曜のと合わせて、二通目。\n隠しごとの、へたな人なのだ。
 @9 back_street night | kano worried left date | ore serious right
 ore: ふたりきりは、ひとりじゃできない。\nあの夕方、誰といたの。
 [fade]

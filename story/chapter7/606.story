@@ -99,7 +99,7 @@ kano: うん。……わかってる。
 @48 back_street night | kano cry date | face
 kano: ……好きに、なっちゃった。
 @49 black | ore sad | face
-待った。\n一秒、二秒、三秒。\nうしろには、何もつかなかった。
+数えた。一、二、三。\n数えるのは、いつも[カノジョ]の役だった。\nうしろには、何もつかなかった。
 ore: ……そっか。
 @50 back_street night | kano cry clasp date
 kano: ごめんなさい。\nごめんなさい、[俺]くん。

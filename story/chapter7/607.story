@@ -54,12 +54,12 @@ kano: うん。わたしのぶんも、あげない。
 @26 back_street night | gal sad crossed date
 gal: ……なにそれ。こんなときだけ\n息ぴったりとか、ばかじゃん。
 @27 back_street night | gal serious date | close
-gal: じゃあ、これだけ言わせて。\n片っぽのウソで、もう片っぽのウソは\nチャラになんない。どっちも痛いまま。
+gal: じゃあ、これだけ言わせて。\n片っぽのウソで、\nもう片っぽのウソはチャラになんない。\nどっちも痛いまま。
 [fade]
 @28 back_street night | kano sad left date | ore serious right | wide
-ore: 三月の、みぞれの夜だった。\n駅で、ヒールの折れた子が泣いてて、\n君にもらった靴を、あげました。
+ore: 俺の番だ。\n三月、みぞれの駅で、知らない子に\nあの靴をあげた。泣いてたから。\n理由は、それだけです。
 @29 back_street night | ore cry | close
-ore: がっかりされるのが、こわかった。\n箱は、ずっとからっぽです。\n……ごめんなさい。
+ore: がっかりさせたくなかった。\n……ちがうな。\n俺が、がっかりされたくなかったんだ。\nごめん。
 @30 back_street night | kano moved clasp date | close
 kano: うん。……その子、助かったと思う。\nえらかったね、[俺]くん。\nああ、やっと言えた。
 @31 back_street night | ore sad | close

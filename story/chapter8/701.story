@@ -82,7 +82,7 @@ kano: ……いっそ、[俺]くんのほうが、\n誰かを好きになって�
 @40 workshop night | gal surprised | close | flashback
 gal: え？　なんて？
 @41 workshop night | kano smile | face | flashback
-kano: ううん。\n革のくず、掃いても掃いても\n出てくるねって。
+kano: ううん。\n革のくず、\n掃いても掃いても出てくるねって。
 @42 bar night | cocktail
 [fade]
 @43 bar night | gal sad roots | close

@@ -3,7 +3,7 @@
 @1 bar night | gal serious left roots | ore surprised right | bar_counter
 [wait 0.5] [music 14]
 @2 bar night | gift_sneakers one-lace
-カウンターに、白いスニーカーが\n並んだ。新品より、きれいだった。\nひもが、片方だけない。
+白いスニーカーが、\nカウンターに並んだ。\n新品より、きれいだった。\nひもが、片方だけない。
 @3 bar night | lace_strap
 [ギャル]はスマホを出して、\nミント色のストラップをほどいた。\n結び目は、かたくて、時間がかかった。
 @4 bar night | ore surprised | close

@@ -35,7 +35,7 @@ kano: いいの。ね、玄関で履いてみて。
 @14 genkan night hers | kano neutral | face
 kano: どうかな。……きつい？
 @15 genkan night hers | ore smile scratch
-ore: ちょっと待ってね。\nいま、合わせるから。
+ore: ちょっと待って。\nいま、合わせるから。
 @16 genkan night hers | dim | pocket
 ポケットの中身を、つま先に詰めた。\n考えたくなかったものの、ぜんぶ。\nあつらえたように、二・五センチあった。
 @17 genkan night hers | ore laugh | close
@@ -56,7 +56,7 @@ kano: よかった。[俺]くんなら、\nそう言ってくれると思って�
 @25 genkan night hers dark | kano smile | close
 kano: 何か、聞こえる？
 @26 genkan night hers dark | ore dark | close
-ore: ううん。なんにも。\n静かで、いい夜だね。
+ore: いや、なんにも。\n静かで、いい夜だなあ。
 @27 genkan night hers dark | new_shoes
 kano: ひも、結んであげる。\n脱げないように、きつくね。\nもっと。……もうちょっと。
 [tap]

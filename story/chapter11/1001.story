@@ -27,7 +27,7 @@ kano: ……十二回目は、いらなかったね。\nえらい、えらい。
 @12 back_street night | kano neutral left date parcel | ore serious right | close
 ore: じゃあ、こんどは俺が聞く。\n物かげからじゃなくて、ここで。
 @13 back_street night | ore worried | face
-ore: あの人のこと、好きなの？
+ore: あの人のこと、好きか？
 @14 back_street night | kano neutral date parcel | face
 kano: ううん。
 @15 sky night

@@ -26,7 +26,7 @@ ore: まかせて。見なかったことにするのは、\nこの町でいち�
 @13 street night | old_sneaker broken
 足の裏に、じかに地面がある。\n冷たくて、ざらざらして、\n三月以来の感触だった。
 @14 street night | ore think left | gal surprised right date
-ore: そうだ。知ってたら、教えてほしい。\nあの晩のあの子、\nちゃんと家まで帰れたのかな。
+ore: そうだ。知ってたら、教えてほしい。\nあの晩のあの子、\nちゃんと家まで帰れたんだろうか。
 @15 street night | gal tender date | close
 gal: ……帰れたってさ。\nぶかぶかで、三回ころんで、\nでも、すっごいあったかかったって。
 @16 street night | ore moved | close

@@ -15,7 +15,7 @@ ore: 正装のこと、か。\n上は、なんとかなったけど……。
 @5 genkan dusk his | old_sneaker broken
 あれから一か月、靴を買うのは\nかたく禁じられている。\n理由は忘れた。忘れたことになっている。
 @6 genkan dusk his | ore wry shrug party
-ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないかな。
+ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないか。
 @7 genkan dusk his open | ore away party | wide
 ドアを開けると、冬の匂いがした。\nあの夜から、ちょうど三十回寝た。 [effect SE_DOOR_OPEN]
 ore: ……三十回？\nなんだっけ。誰かが言ってたような。
@@ -114,11 +114,11 @@ kano: ……うん。\nさっきまで、そこにいたんだけどな。
 @55 bar night party | cocktail
 カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、ひとつも崩れていない。
 @56 bar night party | ore think party | close
-ore: 帰ったのかな。何も言わずに。
+ore: 帰ったのか。何も言わずに。
 @57 bar night party | dim | ore closed party | close | think
 バイトかもしれない。疲れたのかも。\n理由なら、いくらでも思いつく。\n主役が抜けるわけにもいかないし――
 @58 bar night party | ore serious party | close
-ore: ……よくない。\nごめん、[カノジョ]。\n十分だけ、主役を休んでいいかな。
+ore: ……よくない。\nごめん、[カノジョ]。\n十分だけ、主役を休んでもいいか？
 @59 bar night party | kano tender clasp party | close
 kano: うん。そう言うのを、待ってた。\n行ってきて。その靴、走れるから。
 @60 bar_front night | ore serious run party | wide | speed

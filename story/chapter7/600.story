@@ -8,7 +8,7 @@
 kano: ……その、音。\n[俺]くん……？
 [fade]
 @16 back_street night | ore sad | wide
-ore: こんばんは。\n……風邪、よくなったみたいだね。
+ore: こんばんは。\n……風邪、よくなったみたいだな。
 @17 back_street night | otoko serious | close
 男: …………。\n……上にいる。
 @18 back_street night | kano worried left date | otoko away distant right | wide
@@ -18,7 +18,7 @@ gal: ……ごめん、[カノジョ]。\nウチ、もう無理だわ。
 @20 back_street night | kano pout clasp date | close
 kano: なんで、連れてきたの。\nここにだけは近づけないでって、\nわたし、お願いしたよね。
 @21 back_street night | ore shock | close tilt
-ore: 待って。お願いって、何。\nふたりは、知り合いなの？ [music 11]
+ore: 待って。お願いって、何だ。\nふたりは、知り合いなのか？ [music 11]
 @22 back_street night | gal evasive crossed date
 gal: 友だち。で、いまのがウチの兄貴。\nウチは、あんたの足止め係。\n……さっき、辞めたけど。
 @23 back_street night | ore sigh right | gal sad left back date
@@ -28,7 +28,7 @@ ore: 兄貴……。\nごめん、それはあとで驚く。\nいま、順番�
 @26 back_street night | kano smile clasp date
 kano: こんばんは、[俺]くん。\nこんな暗いところで、お散歩？
 @27 back_street night | ore serious | close
-ore: いま、あの人と……\nキス、してたよね。
+ore: いま、あの人と……\nキス、してたよな。
 @28 back_street night | kano smile scratch date | close
 kano: 目にごみが入ったの。\n親切な人が、取ってくれただけだよ。
 @29 back_street night | kano smile left date | ore doubt right

@@ -11,7 +11,7 @@ ore: 月曜の夕方。\nこの路地で、君を見た。\nとなりに、背�
 [fade]
 @4 back_street night | kano smile chin date
 kano: 夕方は、影がのびるからね。\nわたしは図書館。誰とも会わないで、\nずっとひとりだった。ほんとだよ？
-ore: 誰とも会わずに、ひとり。\n……まちがいないんだね。
+ore: 誰とも会わずに、ひとり。\n……まちがいないんだな。
 @5 back_street night | ore serious | close | focus
 ore: だったら、おかしいんだ。\nあの夕方、誰かといっしょだったと、\n君は自分の言葉で書いてる。
 ore: 俺がそれを、ちゃんと\n取っておいたのなら――

@@ -17,7 +17,7 @@ ore: うん。いまならわかる。\n「彼」は俺だ。\n内緒にされ�
 @8 back_street night | dim | item_screenshot | think
 口に出すと、宝物は\nただの誤送信になった。\n日曜のと合わせて、二通目。\n隠しごとの、へたな人なのだ。
 @9 back_street night | kano worried left date | ore serious right
-ore: ふたりきりは、ひとりじゃできない。\nあの夕方、誰といたの。
+ore: ふたりきりは、ひとりじゃできない。\nあの夕方、誰といたんだ。
 [fade]
 @10 back_street night | kano smile clasp date
 kano: ……あの人だよ。道を聞かれて、\nたまたま案内してあげただけ。\n知らない人とふたりって、緊張するね。
@@ -47,16 +47,16 @@ ore: その人の妹と、もう友だちで？
 @23 back_street night | kano neutral date | close
 kano: 妹さんとは、べつの縁。\nおうちがどこかまでは、知らないよ。
 @24 back_street night | ore serious | close
-ore: インターホンに「わたし」って言えば、\nあの扉は開くんじゃないの。
+ore: インターホンに「わたし」って言えば、\nあの扉は開くんじゃないか。
 @25 back_street night | kano pout crossed left date | ore doubt right
 kano: 開かないよ。ここ、きびしいんだから。\n通ってる人しか、勝手には入れないの。
-ore: くわしいんだね。
+ore: くわしいんだな。
 @26 back_street night | kano evasive date | face
 kano: 面接で、教わったんだよ。
 @27 back_street night | dim | ore think chin | close | think
 まばたきが増えた。月曜に初めて会い、\n火曜に初めて来た。その線だけは、\nどうしても守りたいらしい。
 @28 back_street night | kano neutral left date | ore serious right
-ore: 確かめさせて。\nここへ来たのは、今週からなんだね。
+ore: 確かめさせてくれ。\nここへ来たのは、今週からなんだな。
 @29 back_street night | kano smile clasp date | close
 kano: そう。火曜日が、生まれて初めて。\nそれより前は、一歩も入ってない。\n……ほんとだよ？
 @30 back_street night | ore serious point | close tilt | focus

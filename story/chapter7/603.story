@@ -21,7 +21,7 @@ kano: 家庭教師は、ウソ。教えてないの。\nわたしが、教わっ
 @10 workshop day | otoko serious work | flashback
 kano: あそこはね、靴の工房。\n表にまわれば、看板も出てるよ。\nあの人は職人さんで、わたしの先生。
 @11 back_street night | ore surprised | close
-ore: 靴……？\n先生って、靴づくりの？
+ore: 靴……？\n先生って、靴づくりの先生か？
 [fade]
 @12 back_street night | kano wry scratch date
 kano: [俺]くん、裏口しか見ないんだもん。\n尾行って、そういうものだけど。
@@ -56,7 +56,7 @@ ore: 猫を預かると、風邪をひくの？
 @27 back_street night | kano pout crossed date
 kano: うち、ペット禁止でしょう。\n誰にも来てほしくなかったの。\n大家さん、耳がいいから。
 @28 back_street night | ore think chin | close
-ore: その猫は、誰が部屋まで運んだの。\n雨だったよね、あの晩。
+ore: その猫は、誰が部屋まで運んだんだ。\n雨だったろ、あの晩。
 @29 back_street night | kano evasive fists date
 kano: わたしだよ。ひとりで迎えに行って、\n抱っこして帰ったの。六キロを。
 @30 back_street night | ore serious left | kano evasive right date
@@ -72,7 +72,7 @@ ore: 敬語になった……。\nじゃあ、猫の荷物は？\nあの人の�
 @35 back_street night | kano angry crossed date
 kano: ないよ。猫と、かごだけ。\nあの人のものなんて、糸一本ない。
 @36 back_street night | ore serious | close
-ore: 部屋には、上げてないんだね。\n玄関で靴を脱がせたことも、ない。
+ore: 部屋には、上げてないんだな。\n玄関で靴を脱がせたことも、ない。
 @37 back_street night | kano sad clasp date | close
 kano: あの部屋は、わたしのいちばん内側。\nそこだけは、疑われたくないな。
 @38 back_street night | kano tender date | face

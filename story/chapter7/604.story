@@ -15,7 +15,7 @@ kano: ならないよ！　二十二歳だよ！？
 @7 back_street night | ore angry | close
 ore: 知ってるよ！　でも、そう思わないと、\nあの晩、眠れなかったんだ！
 @8 back_street night | ore sad | face
-ore: ……上がったんだね。あの人。
+ore: ……上がったんだな。あの人。
 @9 back_street night | kano evasive clasp date
 kano: 猫を届けてくれて、ずぶぬれだったの。\n靴下を乾かしただけ。五分だけ。
 @10 back_street night | ore doubt crossed
@@ -62,7 +62,7 @@ ore: ペンで、あんな顔はしない。\n見られて困るものだった�
 @30 back_street night | dim | item_photo
 kano: …………。\n手帳に、はさんでただけだよ。\n八月に川で撮った、なんでもない一枚。
 @31 back_street night | ore serious left | kano evasive right date
-ore: 八月。\n……となりにいたのは、あの人だね。
+ore: 八月。\n……となりにいたのは、あの人だろ。
 @32 sky day | flashback
 ore: 君が「実家に帰る」って言って、\nおみやげに、せんべいをくれた八月だ。
 @33 back_street night | kano sigh date | close
@@ -88,7 +88,7 @@ ore: でも、せっかくだから聞く。\nその日の夜、君はどこに�
 @43 back_street night | kano smile clasp date | close
 kano: 自分のベッドだよ。\n朝に出て、その日のうちに帰ったの。\n日帰り。……ほんとだよ？
 @44 back_street night | ore sad | close
-ore: どこにも、泊まってない。\nそう言うんだね。
+ore: どこにも、泊まってない。\nそう言うんだな。
 @45 back_street night | ore serious | close | think
 ore: 君は、きちんとした人だ。\nお金を払ったら、かならず紙をもらう。\n捨てるときは、こまかくちぎる。
 @46 back_street night | ore serious fists | close tilt | focus

@@ -9,7 +9,7 @@ kano: 返して！ [shake 3 0.3]
 @3 back_street night | ore surprised left | kano shock right date
 悲鳴に近かった。\nさっきのけんかの声とも、ちがう。\n笑顔を作るのも、忘れている。
 @4 back_street night | ore sad | close
-ore: ひと晩じゅう、探したんだね。\n目の下、お化粧で隠しきれてない。
+ore: ひと晩じゅう、探したんだな。\n目の下、化粧で隠しきれてない。
 @5 back_street night | kano worried clasp date
 kano: ……千日目の、プレゼントだよ。\n札に書いてあるでしょう。\n最後のゼロは、シールの下。 [music 11 fade]
 @6 back_street night | ore tender | close
@@ -37,7 +37,7 @@ ore: 俺、もらったことないな。これ。
 @17 back_street night | kano sad date | close
 kano: ……ほしいって、言わなかったから。
 @18 back_street night | kano sad left date | ore serious right | wide
-ore: きょうで、百日。さかのぼれば七月だ。\n……あの人との、百日なんだね。
+ore: きょうで、百日。さかのぼれば七月だ。\n……あの人との、百日なんだな。
 @19 back_street night | dim | open_box key | think
 鍵の下に、小さくたたんだ\n便せんが敷いてあった。\n見なれた、まるい字がすけている。
 @20 back_street night | kano shock clasp date | close
@@ -67,7 +67,7 @@ ore: 君の口から、聞きたいんだ。\n声が好きだったから。最�
 @32 back_street night | plasters bare | think
 指先が、かたかった。\n知らないうちに、百日かけて、\n知らない手になっていた。
 @33 back_street night | kano sad left date | ore tender right
-ore: ねえ、知ってた？\n君には、くせがあるんだ。
+ore: なあ、知ってたか？\n君には、くせがあるんだ。
 @34 lecture_hall dusk | kano smile casual clasp | flashback
 ore: 図書館でひとり。火曜が初めて。\n日帰り。ほかの人には、あげない。\nそのあと、かならずこう言った。
 @35 back_street night | ore sad | close

@@ -63,7 +63,7 @@ ore: がっかりさせたくなかった。\n……ちがうな。\n俺が、�
 @30 back_street night | kano moved clasp date | close
 kano: うん。……その子、助かったと思う。\nえらかったね、[俺]くん。\nああ、やっと言えた。
 @31 back_street night | ore sad | close
-ore: 七月に言えてたら、\n俺たち、千日まで行けたかな。
+ore: 七月に言えてたら、\n俺たち、千日まで行けたと思うか？
 @32 back_street night | kano sad left date | ore sad right
 kano: 行けたよ。二千日も。\n……でも、もう、戻れない。\nわたしが、戻れないの。
 @33 back_street night | ore tender | face

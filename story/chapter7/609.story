@@ -28,7 +28,7 @@ kano: ……これのこと？
 @16 back_street night | kano smile clasp date
 kano: 預かりものだよ。お仕事の。\n中には、なんにも入ってない。\nほんとだよ？
 @17 back_street night | kano neutral left date | ore serious right
-ore: だったら、見せられるよね。
+ore: だったら、見せられるよな。
 @18 back_street night | kano sigh date | close
 kano: 見せたら、次は手帳でしょう。\nその次は、かばん。その次は、押し入れ。\n疑う人には、終わりがないの。
 @19 back_street night | kano tender chin date | close

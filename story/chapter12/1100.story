@@ -32,7 +32,7 @@ ore: ……三十回？\nなんだっけ。誰かが言ってたような。
 ore: あのー……。\n散歩同好会で、予約した者ですが。
 @15 black | kano smile party | close
 kano: つかまえた。\nこちらへどうぞ。七歩、まっすぐ。 [effect SE_CATCH]
-ore: [カノジョ]？　停電？\n先生は、もう来てるの？
+ore: [カノジョ]？　停電？\n先生は、もう来てるのか？
 @16 black | kano wink party | face
 kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
 @17 black | mame shock run shadow | speed

@@ -9,7 +9,7 @@
 [music 3 fade] [fade]
 @4 park dusk | kano neutral left | ore serious right | wide
 [tap]
-真っ先に、[カノジョ]に話した。\nメッセージも、俺のうぬぼれかもしれない\n推理も、ぜんぶ。それくらいは学んだ。
+真っ先に、[カノジョ]に話した。\nメッセージのことも、\nうぬぼれかもしれない推理も、ぜんぶ。\nそれくらいは学んだ。
 @5 park dusk | kano tender clasp | close
 kano: うぬぼれじゃないよ。\nわたしは、本人より先に知ってた。\nちゃんと聞いて、ちゃんと答えてあげて。
 @6 park dusk | kano smile wave

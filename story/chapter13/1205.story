@@ -34,7 +34,7 @@ ore: …………え。
 @16 bar night | dim | kano dark | face | shock
 kano: さん。 [effect SE_SHOCK] [shake 1 0.3]
 @17 bar night | ore shock shrug | tilt
-ore: 数えるの、速くない！？\nいち、に、は、どこへ行ったの！？ [music 21 fade]
+ore: 数えるの、速くない！？\nいち、に、は、どこへ行ったんだ！？ [music 21 fade]
 @18 bar night | kano dark clasp | close tilt-left
 kano: [ギャル]さん。\nいまのは、どちらの国の握手でしょうか。
 @19 bar night | master worried left | kano dark right

@@ -41,7 +41,7 @@ gal: まいど。……で、こっちは、ウチから。\n一年ぶん、遅�
 @20 bar day | five_yen hers
 カウンターに、五円玉が置かれた。\nさんざん握られて、ぴかぴかだった。
 @21 bar day | ore tender | close
-ore: いいの？\n払ったら、離れられなくなるんだろ。
+ore: いいのか？\n払ったら、離れられなくなるんだろ。
 @22 bar day | gal tender | close
 gal: いいの。もう、どこも痛くないし。\nどこ行っても、ここに帰ってくる。\nあんたらふたりとも、覚悟しな。
 @23 bar day | kano smile healed left | ore think drink | gal smile right | bar_counter

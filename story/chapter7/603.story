@@ -52,7 +52,7 @@ ore: 風邪で寝てるって、飲み会を休んだ。\n次の朝には、も�
 @25 kano_room night drawn | cat | flashback
 kano: ……猫を、預かってたの。\n工房の子。カカトっていうんだけど。
 @26 back_street night | ore doubt
-ore: 猫を預かると、風邪をひくの？
+ore: 猫を預かると、風邪をひくのか？
 @27 back_street night | kano pout crossed date
 kano: うち、ペット禁止でしょう。\n誰にも来てほしくなかったの。\n大家さん、耳がいいから。
 @28 back_street night | ore think chin | close

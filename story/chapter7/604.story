@@ -72,7 +72,7 @@ ore: うん。いとこの妹が、\nそこで頭をかかえてる。
 @35 back_street night | kano serious chin date
 kano: 革を買いに行ったの。川ぞいに、\nなめし工場のある町があって。\n生徒なら、一度は見ておけって。
 @36 back_street night | ore think | close
-ore: 遠いの？　その町。
+ore: 遠いのか？　その町。
 @37 back_street night | kano neutral date | close
 kano: 車で、片道四時間。
 @38 back_street night | ore think chin | think
@@ -84,7 +84,7 @@ ore: 夜のことなんて、\n俺はまだ、聞いてないよ。
 @41 back_street night | kano shock date | face
 kano: ……っ。
 @42 back_street night | kano worried left date | ore serious right | wide
-ore: でも、せっかくだから聞く。\nその日の夜、君はどこにいたの。
+ore: でも、せっかくだから聞く。\nその日の夜、君はどこにいたんだ。
 @43 back_street night | kano smile clasp date | close
 kano: 自分のベッドだよ。\n朝に出て、その日のうちに帰ったの。\n日帰り。……ほんとだよ？
 @44 back_street night | ore sad | close

@@ -9,7 +9,7 @@ kano: 七月にね、工房で泣いてたら、あの人、\nなんにも言わ
 @3 back_street night | kano moved date | close
 kano: 『どこが痛い』って。\n……靴の話だったんだけどね。\nわたし、ぜんぶしゃべっちゃった。
 @4 back_street night | ore worried | close
-ore: 泣いてたって……どうして。\nその日、何があったの。
+ore: 泣いてたって……どうして。\nその日、何があったんだ。
 @5 back_street night | gal worried left date | kano sad right date
 gal: [カノジョ]、もういいって。\n立ってるの、やっとじゃん。
 @6 back_street night | kano cry cover date | close

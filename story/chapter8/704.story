@@ -83,7 +83,7 @@ ore: ……平和だなあ。\nなんにも起きないって、いいなあ。
 @37 ore_room morning | phone magenta
 [effect SE_ZAVO2]
 @38 ore_room morning | ore neutral phone home | close
-[ギャル]からだ。\n忘れ物かな。どれどれ。
+[ギャル]からだ。\n忘れ物か。どれどれ。
 [tap]
 @39 sparkle | gal wink casual phone
 gal: 『きのうは楽しかった〜\nまた同じ場所でね』

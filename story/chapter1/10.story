@@ -13,7 +13,7 @@ kano: お茶くらい、飲んでいって。\n……あっ。待って。やっ
 @5 doorway night shut | ore surprised
 ore: 恩返しの鶴みたいなことを……。\nあ、閉まった。 [effect SE_DOOR_CLOSE]
 @7 | ore doubt crossed | close
-どすん。がらがら。ずるずる。ばたん。\n洗濯物を片づける音ではない。\n何か重いものを、引きずっている。
+どすん。がらがら。ずるずる。ばたん。\n何か重いものを、引きずっている。
 @8 kano_room night | kano wry home
 kano: おまたせ。二分五十秒。\n好きなところに座ってね。\n押し入れの前以外で。
 @9 | kano smile home left | ore wry right

@@ -1,11 +1,11 @@
 @1 campus_gate dusk
 [wait 0.5] [music 3]
 @2 | ore worried walk | wide
-図書館のいつもの席に、彼女はいなかった。\n一階から四階まで、二周した。\nいたのは、寝ている学生だけだ。
+図書館のいつもの席に、彼女はいなかった。\n一階から四階まで、二周した。
 @3 back_street dusk | ore sad gift | held_pouch | wide pan-right
 ポーチを持ったまま、一時間さまよった。\n気づけば駅の裏手の、知らない路地。\nその奥に、見慣れたミント色が―― [music off fade]
 @5 back_street dusk | kano smile clasp x=-90 | otoko shadow dark flip x=40 scale=1.15 y=20 | wide pan-left
-いた。[カノジョ]だ。\n隣に、やたらと背の高い影がいる。\n影は身をかがめ、彼女の耳に何か言った。
+いた。[カノジョ]だ。\n隣に、やたらと背の高い影がいる。\n影は身をかがめて、\n彼女の耳もとで、何か言った。
 @6 | ore shock | close tilt | shock
 ore: ……っ！\nリ、リツ、背が伸びたなあ……！ [shake 2 0.3]
 @7 | ore fluster run x=-60 | signboard x=150 | wide | speed

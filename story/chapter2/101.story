@@ -2,9 +2,9 @@
 [wait 1.5] [music 1]
 [fade]
 @2 sparkle | ore laugh party | dream
-夢を見た。俺の結婚式だった。\n式場へ急いでいると、\nうしろから肩をたたかれた。
+夢を見た。\n俺の結婚式だった。
 @4 white | otoko shadow left | ore smile point party right flip | dream
-背の高い影が、道を聞いてくる。\n行き先は同じ式場で、用件は「新郎」だという。\n俺は親切に、近道まで教えた。
+式場へ急ぐ途中、背の高い影に道を聞かれた。\n行き先は同じ式場で、用件は「新郎」だという。\n俺は親切に、近道まで教えた。
 @6 ore_room day | alarm_clock
 ありがとう、と影が鐘を鳴らす。\nじりりりり。ずいぶん安っぽい鐘だ。\nうちの目覚ましに、よく似ている。
 @7 | ore shock home | close tilt | shock

@@ -6,7 +6,7 @@
 @4 downtown day | ore laugh drink
 自分へのごほうびに、ジュースを買った。\n洋服屋のガラスに映る俺は、\nなかなか器の大きそうな顔をしている。 [music off fade]
 @5 | kano smile distant x=-50 | otoko shadow distant x=50 | think
-その顔の、肩ごしに。\n通りの向こうの[カノジョ]が映った。\n横から長い腕がのびて、紙袋を取る。
+その顔の、肩ごしに。\n通りの向こうの[カノジョ]が映った。\n横から、長い腕がのびて、\n紙袋を取る。
 @6 | ore shock | face | shock
 ore: ……っ、あの影……！ [effect SE_SHOCK] [shake 4 0.5]
 @7 | kano tender left | otoko shadow right | think

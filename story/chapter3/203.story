@@ -11,7 +11,7 @@ ore>kano おはよう。最近ちょっと疲れてない？　ちゃんと寝�
 @6 | ore closed phone home left
 [wait 1]
 @7 | ore surprised phone home | close
-二秒で既読がついた。\nスマホを握ったまま、\nこっちを見ていたような速さだ。 [read kano]
+二秒で既読がついた。\nスマホを握ったまま、待っていたような速さだ。 [read kano]
 @8 | ore worried phone home
 kano> おはよう。よくわかったね [wait 2]
 @9 | ore surprised phone home

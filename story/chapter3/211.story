@@ -31,7 +31,7 @@ kano: ……ゼリー、ありがとう。\nだいじに飲むね。だから、
 @16 | ore doubt | close
 ore: ……出てきちゃ、だめ？\n何が。鼻水が？
 @17 apartment night | ore away back | rain
-「ほんとは」の続きは、ドアの向こうだ。\n俺は来た道を、\n来たときの倍かけて戻った。
+「ほんとは」の続きは、ドアの向こうだ。\n来た道を、来たときの倍かけて戻った。
 @19 izakaya_front night | rain
 [music 3 fade] [fade]
 @20 izakaya night | gonda neutral drink | izakaya_table

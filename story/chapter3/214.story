@@ -3,7 +3,7 @@
 @2 | kano pout home | door_chain
 kano: ……いま消したの。心の中で。\nううん、リモコンで。\nとにかく、ここにはわたしだけ。
 @3 | kano shock home | close tilt | door_chain | shock
-どすん。\n「わたしだけ」の背後で、\nけっこうな重さのものが着地した。 [effect SE_DON1]
+どすん。\n「わたしだけ」の背後で、何かが着地した。 [effect SE_DON1]
 @4 | kano dark home | close | door_chain
 kano: 本だよ。\n積んでた本が、くずれたの。
 @5 doorway night | ore doubt | close

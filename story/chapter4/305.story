@@ -27,7 +27,7 @@ ore: …………ああ。
 @13 | ore worried | face | dim
 [fade]
 @14 still10
-夏の川。光る水。灰色の髪の男。\nそのとなりに、[カノジョ]。\n隅の日付は、八月。 [music 16]
+夏の川。\n光る水。\n灰色の髪の男。そのとなりに、[カノジョ]。\n隅の日付は、八月。 [music 16]
 @15 sky day | item_photo | flashback
 八月は、実家に帰ると言っていた。\nおみやげに、せんべいをもらった。\n俺はそれを、おいしく食べた。
 @16 | kano laugh | face | flashback

@@ -68,7 +68,7 @@ gal: そーかもね。……はい、会議おわり！\nあしたのデート�
 @34 | ore sad | close | think
 俺は日曜から、ウソつきを追いかけている。\n足あとをたどって、たどって、\n着いたのは、自分の玄関だった。
 @35 campus dusk | kano sad clasp | close | flashback
-隠しごとのある人の顔を、\nあんなによく見分けられたのは、\n毎朝、鏡で見ていたからだ。
+隠しごとのある人の顔が、よく見えたはずだ。\n毎朝、鏡で見ていたのだから。
 @36 residential night | ore serious
 あしたは、疑わない。\nそして、できたら、箱の話をしよう。\n……できたら、でいいから。
 @37 bar_front night | gal sad | face | flashback

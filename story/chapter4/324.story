@@ -35,7 +35,7 @@ kano: ごめん、起きなきゃ！\nいまの話、なし！　あした、駅
 @18 downtown night | ore doubt | close
 ore: ……起きてただろ。ずっと。 [music 17 fade]
 @19 station_front night | dim | tote ringing | think
-聞いたことのない着信音だった。\n手に一台。かばんに、もう一台。\n耳がふたつあるから、ではないだろう。
+聞いたことのない着信音だった。\n手に一台。かばんに、もう一台。
 @20 | pocket
 写真は、出しそびれた。\nさっきの笑顔も悪くなかったのが、\nかえって、こたえる。
 @21 sky night

@@ -12,7 +12,7 @@
 階段をまちがえて、反対のホームに出た。\n線路の向こうに、[カノジョ]が見える。\nこちらには、気づいていない。 [effect SE_TRAIN1]
 @5 | kano serious clasp back
 ごみ箱の前で、写真の裏から\n何かを、そうっとはがしている。
-@6 | kano cold fists | pan-left
+@6 | kano cold | close pan-left
 薄い紙だ。それを半分に裂いた。\n重ねて、また半分。また半分。\nきちんとした人は、破り方もきちんとしている。
 @7 | kano evasive back
 右を見て、左を見て、捨てた。\nごみを出すにも、安全確認。
@@ -28,7 +28,7 @@
 [music off fade] [fade]
 @13 | dim | item_scraps scale=1.25
 [tap]
-@15 | ore doubt chin | close
+@15 | ore doubt | close
 ore: 領収書……旅館の。\n「八月」「一泊」「二名」……「沓沢様」。
 @16 | ore shock | face | think
 日帰り、と言っていた。\n日帰りの中に、一泊が入っている。\nそれに沓沢は、あのビルの名前だ。

@@ -1,6 +1,6 @@
 @1 izakaya_front night | ore neutral
 [wait 0.5] [music 8]
-@2 | ore worried point
+@2 | ore worried
 ore: 仕事、おつかれ。\n……左足、痛いんじゃないか？\n俺の話より先に、どこか座ろう。
 @3 | gal surprised | close pan-left
 gal: ……は？　なんでわかんの。\n店長にもバレてないのに。

@@ -11,7 +11,7 @@ kano: でも、それだけだよ。\n映画のときは、ほんとに売店。
 @6 | kano date evasive point right | ore away far-left
 kano: まっすぐ行って、ウーロン茶を買って、\n席でゆっくり飲んだもん。\nLサイズ。……ほんとだよ？
 @7 crossing dusk | ore think | close pan-right | think
-サイズまで出てきた。\n彼女の話は、あやしいときほど\n細部がよくできている。
+サイズまで出てきた。\n彼女の話は、あやしいときほど細部がいい。
 @8 cinema film audience | kano date closed clasp left | ore worried right | cinema_seats | flashback
 暗がりを戻ってきた姿を、思い出す。\n「ただいま」と、両手でスカートを押さえて、\n彼女は座った。
 [timed 2]

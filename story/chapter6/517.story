@@ -28,7 +28,7 @@ gal: やばっ。\nボロくん、ごめん！
 何が、と聞く前に、えり首をつかまれた。\n空と電柱が、ぐるりと回る。
 [effect SE_DON2] [fade]
 @23 still13
-背中に、塀。口に、手のひら。\nまつげの本数がわかる距離に、\n[ギャル]の顔があった。 [effect SE_HOLD]
+背中に、塀。\n口に、手のひら。\nまつげの本数がわかる距離に、\n[ギャル]の顔があった。 [effect SE_HOLD]
 @24 apartment day | kano walk home distant
 [fade]
 @25 | gal date fluster | face

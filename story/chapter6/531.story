@@ -18,7 +18,7 @@ gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立た�
 @8 | master closed
 マスターは、かがんで進む客ふたりに\n目を閉じたまま一礼し、\n植木の裏へ、コーヒーをふたつ置いた。
 @10 | kano date smile left | otoko neutral right | cafe_table | peek
-葉のすきまに、奥の席が見える。\n灰色の髪。大きな手。\n柱時計が、三つ鳴った。
+葉のすきまに、奥の席が見える。\n灰色の髪。\n大きな手。\n柱時計が、三つ鳴った。
 @12 | kano date shy clasp | close | peek
 kano: きょうで、百日ですね。\n最初の日は、わたし、\n泣いてばかりだったのに。
 @13 | otoko tender | close | peek

@@ -6,7 +6,7 @@ ore: 刃物と、針と、糸を買った。\n棚を倒したのは俺だ。そ�
 @3 | kano evasive chin
 kano: ……教材だよ。\nその子、工作が好きなんだって。
 @4 | ore doubt | close
-ore: 算数を教えるんじゃなかった？
+ore: 算数を教えるんじゃなかったのか？
 @5 | ore angry shrug | tilt
 ore: だいたい、どこの小学生が\nかわを剥ぐんだよ。
 @6 | kano wry point

@@ -7,7 +7,7 @@
 @4 | ore serious phone home left
 [thread kano]
 @5 | ore worried phone home left
-ore>kano おはよう。最近ちょっと疲れてない？　ちゃんと寝てる？
+ore>kano おはよう。最近ちょっと疲れてない？　ちゃんと寝てるか？
 @6 | ore closed phone home left
 [wait 1]
 @7 | ore surprised phone home | close

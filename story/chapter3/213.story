@@ -1,7 +1,7 @@
 @1 doorway night | ore think chin
 [wait 0.5] [music 11 fade]
 @2 | ore neutral | close
-ore: へえ。なんの番組？
+ore: へえ。なんの番組だ？
 @3 kano_room night drawn | kano evasive home | close | door_chain
 kano: ……動物の、ドキュメンタリー。\nいま、いいところなの。脱走するの。\n見なきゃ。おやすみ！
 @4 doorway night | close

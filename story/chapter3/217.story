@@ -69,7 +69,7 @@ kano: ふ、ふふっ。だめ、がまんしてたのに。\n「ゆずれませ
 @36 | kano tender home | low_table
 kano: ……はあ。おなか痛い。\nねえ、さっきの。\nもう一回、言ってくれる？ [music 4 fade]
 @37 | ore shy scratch | low_table
-ore: むり。あれは一生に一回のやつ。
+ore: 無理だ。あれは一生に一回きりなんだ。
 @38 | kano pout home | close
 kano: 二年八か月で、いちばんうれしかったのに。\nなんで、猫に言っちゃうかなあ。
 @39 | ore wry | close

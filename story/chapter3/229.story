@@ -7,7 +7,7 @@ ore: えっ。いや、なんで。\n会って一時間の客だよ、俺。
 @2 | gal smirk point | close
 gal: その足で尾行とか、見てらんないから。\nルールはふたつ。動く前に、ウチに報告。\nあと、そのビルには絶対近づかない。
 @3 | gal grin left | ore doubt chin right
-ore: いちばん怪しい場所なのに？
+ore: いちばん怪しい場所だぞ？
 @4 | gal wry phone
 gal: だ、だからじゃん。本丸は最後っしょ。\nほら、スマホ出す。ZAVO交換。
 @5 | lace_strap

@@ -6,7 +6,7 @@ gal: ……ま、いっか。\n聞いてばっかも、フェアじゃないし�
 @2 | gal think chin | bar_counter layered
 gal: ウチんち、ちっちゃい商売やっててさ。\n継いだのは、うちのバカ兄。\n無口で、猫背で、腕だけはいいの。
 @3 | gal neutral left | ore smile right | bar_counter layered
-ore: へえ。何屋さん？
+ore: へえ。何屋なんだ？
 @4 | gal evasive drink | close pan-left
 gal: んー、地味なやつ。\nウチも同じこと、やりたかったんだけど、\n兄貴の下は、しゃくじゃん？
 @5 | gal wry shrug | bar_counter layered

@@ -12,7 +12,7 @@ kano: [俺]くん！？　いつのまに……足音は？\nな、なんでも�
 気づいたら、手首をつかんでいた。\n絆創膏の指が、土で汚れている。 [effect SE_CATCH]
 kano: ……落としもの、しただけ。\nたいしたものじゃないの。\nペン。そう、ペンだよ。
 @9 | kano evasive left | ore doubt right
-ore: ペンで、ごみ箱まで開ける？\nどんなやつ。見つけたら拾っておくよ。
+ore: ペンで、ごみ箱まで開けるか？\nどんなやつ。見つけたら拾っておくよ。
 @10 | kano surprised | face
 手の中で、脈が跳ねた。
 @11 | kano dark | close pan-right

@@ -11,7 +11,7 @@
 @6 | kano moved clasp | close pan-right
 kano: そうなの？　知らなかった。\nありがとう。行ってみる。\n……[俺]くんがいて、よかった。
 @7 | ore wry wave | pan-left
-ore: ……うん。走ると、転ぶよ。\nゆっくりでいいから。
+ore: ……うん。走ると転ぶぞ。\nゆっくりでいいからな。
 @8 campus_gate dusk | kano away distant | petals ginkgo
 [effect SE_DASH0]
 @9 campus dusk | ore sad | close pan-left | dim

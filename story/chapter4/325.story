@@ -1,13 +1,13 @@
 @1 station_front night | kano sad phone
 [wait 0.5] [music 10]
 @2 downtown night | ore serious
-ore: 探しものは、あった？
+ore: 探しものは、あったか？
 @3 station_front night | kano wry phone right | ore away far-left
 kano: ううん。大学の落としものは、\nふつう大学に届きますって言われちゃった。\nでもいいの、ただのペンだし。
 @4 downtown night | ore evasive | close
 ore: ……そう。へんだな。\nいや、それより。
 @5 station_front night | kano neutral left | ore serious right
-ore: どんなペンか、くわしく教えてよ。\n見かけたかもしれないから。
+ore: どんなペンか、くわしく教えてくれ。\n見かけたかもしれないから。
 @6 | kano surprised clasp | close
 kano: ほんと！？　あのね、ミント色なの。\n留め具がついてて。
 @7 | kano think shrug

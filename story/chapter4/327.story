@@ -5,7 +5,7 @@ ore: それは手帳だよ。\nペンは書くほうで、書かれるほうじ�
 @3 station_front night | kano evasive scratch
 kano: ……そうとも言うね。\nでも、見てもつまらないよ。\n数字ばっかりで、何もはさんでないし。
 @4 downtown night | ore cold | close
-ore: はさんであるかは、聞いてないよ。\n……八月は、どんなことが書いてある？
+ore: はさんであるかは、聞いてないけどな。\n……八月は、どんなことが書いてある？
 @5 station_front night | kano surprised | face
 kano: 八月？　どうして、八月？
 @6 | kano wry clasp

@@ -12,7 +12,7 @@ ore: 顔を見ようと思ってたんだ。\nきょうは、重点的に。
 「なにそれ」と、彼女は笑って許した。\n許すのが早い。\n期待していなかった人の速さだ。
 @6 | kano date smile walk left | ore wry walk right | wide
 [gauge kano]
-ore: 次は当てるよ。\nできれば、四択にしてほしい。
+ore: 次は当てるよ。\nできれば、四択にしてくれ。
 @7 sky day
 [fade]
 -> 403

@@ -9,7 +9,7 @@ ore: ず、ずいぶん見あげるんだな、そのマネキン。\n俺より�
 @4 | kano date fluster wave | pan-left
 kano: ひゃっ。ち、ちがうの。\nお父さんに、こういうの、どうかなって。\n……ほんとだよ？
 @5 | kano date evasive left | ore doubt right
-ore: お父さん、写真だと\n[カノジョ]より小さくなかった？
+ore: お父さん、写真だと\n[カノジョ]より小さくなかったか？
 @6 | kano date wry clasp | close pan-left
 kano: 最近、伸びたの。\n……ね、おなかすかない？ [music 17 fade]
 @8 | kano date walk smile left | ore closed walk right | wide

@@ -11,7 +11,7 @@ kano: ごめんね、すっごく並んでて。\n行って、並んで、戻っ
 @6 | kano date smile point | dinner_table lunch
 kano: あ、映画！　三時の回、とってあるの。\nこれ、急いで食べちゃうね。\n……冷めても、おいしいよ。
 @10 | kano date smile left | ore wry right | dinner_table lunch
-ore: ゆっくりでいいよ。\n行列、おつかれさま。
+ore: ゆっくりでいいよ。\n行列、おつかれさん。
 [music off fade] [fade]
 @11 mall day | kano date walk smile left | ore walk neutral right | wide
 最近のお手洗いは、\n並んだ人に記念品を配るのだろう。\nそういうことにして、店を出た。

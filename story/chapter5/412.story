@@ -8,7 +8,7 @@
 @3 | kano date walk neutral left | ore think right
 列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。\n指が痛むのだ。
 @4 | ore smile wave
-ore: それ、持つよ。貸して。 [music off fade]
+ore: それ、俺が持つよ。貸してみな。 [music off fade]
 @5 | kano date shock clasp | close tilt | focus
 kano: さわらないで！
 @6 | ore surprised | close

@@ -19,7 +19,7 @@ kano: 気づいてるんだよ、あの人。\n最初から、ぜんぶ。
 @9 | kano date sad left | ore surprised right | cinema_seats
 kano: でも、ふり向いたら事件が終わっちゃう。\n終わったら、もう誰も\n紅茶をいれてくれないでしょ。
 @10 | ore think | close
-ore: ……じゃあ、犯人のほうは？\nさっさと逃げればいいのに。
+ore: ……じゃあ、犯人のほうは？\nさっさと逃げればいいだろ。
 @11 cinema film | film clues
 kano: さっきから、わざと物を落としてるの。\n手袋と、切符と、ボタン。これで七つ目。
 @12 cinema film audience | kano date sad left | ore worried right | cinema_seats

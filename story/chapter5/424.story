@@ -3,7 +3,7 @@
 @2 | phone magenta
 ore>gal 正直、こわい
 @3 | ore sad phone | close pan-right
-ore>gal きょう、すごく楽しいんだ。最後だから優しいのかなって思うくらい
+ore>gal きょう、すごく楽しいんだ。最後だから優しいんじゃないかって思うくらい
 @4 | omurice eaten
 [wait 3] [read gal]
 @5 | ore neutral phone | dinner_table lunch

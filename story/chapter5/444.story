@@ -22,7 +22,7 @@
 @10 | ore surprised call
 kano: あ、起きた？　おはよう。\nあんまり気持ちよさそうだったから。\n寝息、三百まで数えちゃった。 [call-talk kano]
 @11 | ore wry call | close
-ore: ごめん、せっかくのデートなのに。\nいま、どこ？　すぐ行くよ。
+ore: ごめん、せっかくのデートなのに。\nいま、どこだ？　すぐ行くよ。
 @12 | ore worried call
 kano: ううん、もう電車なの。急用ができて。\nバイト先の……親戚の、用事。\n……ほんとだよ？
 @13 | ore sad call | close

@@ -5,7 +5,7 @@ ore: 病院かもしれない。\n服装にきびしい、一流の病院。\n�
 @3 | gal date angry | close
 gal: いいかげんにしなよ。\n天井は見あきたんじゃなかったの？
 @4 | gal date angry crossed left | ore sad right
-ore: ……ごめん。くせで。\nそんなに怒らなくても。
+ore: ……ごめん。くせで。\nそんなに怒るなよ。
 @5 | gal date sad | close
 gal: 怒るよ。\nいま、おんなじこと言おうとしてたもん。\n人の口で聞くと、最低だね、これ。
 @6 | gal date away left | ore sigh right | wide

@@ -19,7 +19,7 @@ gal: ……なんて？
 @10 genkan night his | flashback
 [fade]
 @11 genkan night his open | kano sad left | ore surprised home right | flashback
-ore: どうしたの、こんな時間に。\n麦茶、飲んでく？
+ore: どうしたんだ、こんな時間に。\n麦茶、飲んでく？
 @12 | kano sad clasp | close | flashback
 [tap]
 @13 | ore wry scratch home | flashback

@@ -31,7 +31,7 @@ ore: そうか……そうだったのか。\nなのに俺、あんなに疑っ�
 kano: いいの。ね、玄関で履いてみて。
 @13 ending_fit
 足を入れた。どこにも当たらなかった。\n中敷きに、小さな刻印がある。\n「28」。俺は、二十五・五だ。
-底が、うっすら減っている。\n誰かが一度履いて、\n気に入らなかったみたいに。
+底が、うっすら減っている。新品なのに。
 @14 genkan night hers | kano neutral | face
 kano: どうかな。……きつい？
 @15 genkan night hers | ore smile scratch

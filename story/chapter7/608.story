@@ -27,7 +27,7 @@ gal: ……ごめん。\nあったかくして、寝なね。 [small]
 [fade]
 @12 ending_single
 栗色の革靴が、左だけ入っていた。\n縫い目は、酔っぱらいの足あとみたいだ。\n中敷きのすみに、八月の日付。
-右は、なかった。\nそこで手が止まったのだと、\n正直に、そのまま送ってきたのだ。
+右は、なかった。\n止まった手を、そのまま送ってきたのだ。
 @13 white | kano tender clasp | close | flashback
 kano: 『左を縫っていたあいだは、\nあなたのことだけ考えていました。\n五円は、いりません』
 [fade]
@@ -38,19 +38,19 @@ kano: 『左を縫っていたあいだは、\nあなたのことだけ考えて
 @17 genkan day his | ore moved home | close
 ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
 @18 genkan day his | ore cry cover home | wide
-初めて、すぐに言えた。\n言う相手のいない玄関で、\n片足だけ立派なまま、昼まで泣いた。
+初めて、すぐに言えた。\n言う相手のいない玄関で。\n片足だけ立派なまま、\n昼まで泣いた。
 @20 street day | ore neutral walk | wide
 午後、商店街で靴を買った。\n三千九百八十円。黒。特徴なし。\n右と左が、両方ついてくる。
 @21 ore_room day | empty_shoebox | new_shoes single
-帰って、からっぽだった箱に\n左だけの靴をしまった。\n箱にしまってある。やっとほんとうになった。
+からっぽだった箱に、左だけの靴をしまった。\n箱にしまってある。やっとほんとうになった。
 @22 bar_front dusk | flashback
 あのバーの名前を、思い出す。\n千の祝日、あるいは、千の平日。\n三十日、足りなかったけれど。
 @23 park day | kano laugh left | ore laugh right | flashback
-最後の百日がウソだったからといって、\n道に迷って笑った日まで、\nウソになるわけじゃない。
+最後の百日がウソでも、\n道に迷って笑った日は、ウソにならない。
 @24 ore_room dusk | ore tender | close
 どれも平日で、どれも祝日だった。\nそれはポケットには入れないで、\n手に持って歩くことにする。
 @25 genkan dusk his | ore closed | close
-新しいひもを、結ぶ。\n右、左。立ちあがっても、\nもう、どこも鳴らない。
+新しいひもを、結ぶ。右、左。\n立ちあがっても、もう、どこも鳴らない。
 @26 genkan dusk his open | ore away | wide
 行くあては、あるような、ないような。\nそれでも、散歩同好会だ。\n歩きだせば、どこかには着く。 [effect SE_DOOR_OPEN]
 @27 genkan dusk his open

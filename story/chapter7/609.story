@@ -36,7 +36,7 @@ kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れ�
 @20 back_street night | kano dark date | face
 kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]
 @21 back_street night | dim | her_shoes crush
-絆創膏の指が、ひらいた。\n電話は石だたみで一度はねて、\nその上に、新しい靴のかかとが乗った。
+絆創膏の指が、ひらいた。\n電話は、石だたみで一度はねた。\nその上に、\n新しい靴のかかとが乗った。
 @22 back_street night | ore shock | close tilt
 ore: え……ちょっと、何を――
 @23 black | second_phone smashed | focus

@@ -48,7 +48,7 @@ gal: って、八時！？　やば、\n工場長になめされる！\n着が�
 ore: ……かたい。にがい。\nあと、殻が入ってる。
 @22 ore_room morning | gal grin casual point | close
 gal: 正直でよろしい！　全部食え！
-言いたいことを言っても、\n世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
+言いたいことを言っても、世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
 @23 genkan morning his | gift_sneakers
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
 @24 genkan morning his | empty_shoebox | new_shoes single
@@ -96,7 +96,7 @@ ore: …………。\n知ってる。この朝、俺、知ってるぞ。
 @43 ore_room morning | pocket | think
 椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
 @44 ore_room morning | ore serious walk home | wide
-俺は立ちあがり、\nパーカーの前を、素通りして、\n窓を全開にした。
+俺は立ちあがった。\nパーカーの前を、\n素通りして、\n窓を、全開にした。
 @45 sky morning | ore angry fists home | close | focus
 ore: [ギャル]ーっ！\nきのう、誰と、どこにいたのーっ！？
 @46 street morning | gal surprised casual phone | wide

@@ -71,5 +71,5 @@ gal: そーかもね。……はい、会議おわり！\nあしたのデート�
 隠しごとのある人の顔が、よく見えたはずだ。\n毎朝、鏡で見ていたのだから。
 @36 residential night | ore serious
 あしたは、疑わない。\nそして、できたら、箱の話をしよう。\n……できたら、でいいから。
-@37 bar_front night | gal sad | face | flashback
+@37 bar_front night | gal cry | face | flashback
 それにしても。\n別れぎわの[ギャル]の目は、まっ赤だった。\nあの店に、煙なんて出ていただろうか。

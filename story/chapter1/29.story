@@ -3,7 +3,7 @@
 kano: ……あるの？\nうん。聞く。聞くよ。\nゆっくりでいいからね。
 @2 | ore serious | close
 ore: じつは、その……。\n前から言おうと思ってたんだけど、あの……。
-@3 | kano moved clasp | close | dream
+@3 | kano smile clasp | close | dream
 なぜだろう。彼女の目が輝いている。\n罪の告白を待つ顔じゃない。\n空港の到着口で見る顔だ。
 @4 | kano tender | face
 kano: うん。\n「あの」……？

@@ -15,7 +15,7 @@ ore: ……っ！\nリ、リツ、背が伸びたなあ……！ [shake 2 0.3]
 @9 | drunk angry point left | ore fluster clasp right | signboard right | wide
 口の形だけで、二十回あやまった。\nおじさんの人事への不満をひととおり聞き、\nおそるおそる、看板から顔を出す。 [music 21]
 @10 | kano neutral walk distant | pan-left
-影は、消えていた。\n彼女はひとり、商店街のほうへ歩いていく。\n図書館とは、正反対の方角へ。
+影は、消えていた。\n彼女はひとり、図書館と反対へ歩いていく。
 @11 | ore serious | face
 見まちがいだと思いたかった。\nでも、あの影を見あげたときの横顔は、\nほめられた子どもみたいに、光っていた。
 @12 | ore away | wide pan-left

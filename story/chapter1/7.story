@@ -10,7 +10,7 @@ ore: 朝は三枚だった。いまは四枚ある。\n小指のが、新しい�
 kano: ……数えたの？　[俺]くんが？\nどうしよう。数えられるのって、\nこんなに恥ずかしいんだ。
 @8 | kano shy left | ore smile right
 ore: ちょっと、そのまま止まっててくれ。\n場所、かわるから。
-@9 | ore shy walk left | kano surprised right | wide
+@9 | ore shy walk x=-105 | kano surprised x=105 | medium
 俺は彼女のうしろを回って、反対側に立った。\nこっちの手のほうが、まだ傷が浅い。\nそっと握ると、氷みたいに冷たかった。
 @10 | ore smile walk x=-110 | kano tender walk x=110
 kano: ……ほんとはね、ちょっと痛かったの。\nいま、痛くなくなった。 [effect SE_WALK_M]

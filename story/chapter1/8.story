@@ -13,7 +13,7 @@ kano: わたしね、途中で道、わかってたの。\n八千歩くらいの
 初耳だった。三年半ものの秘密だ。\nこの人は、その気になれば、\n六千歩ぶん黙っていられるのだ。
 @8 | kano away | wide pan-left
 彼女はブランコのほうへ、少し先に立った。\n背中のまま、天気の話みたいに言う。
-@9 | kano neutral | wide pan-left
+@9 | kano away | medium pan-left
 kano: ねえ。もし、いまもわたしに\n秘密があるって言ったら、\n[俺]くんは、どうする？
 @10 | ore evasive | close
 ore: ひ、秘密って……。\nたとえばの話、だよな？

@@ -9,7 +9,7 @@
 @5 | ore shock | close tilt | shock
 そして、券がない。\n戸口にも、棚の下にも、どこにもない。 [effect SE_SHOCK] [shake 2 0.5]
 @6 | ore think chin | think
-落ち着いて考えよう。\nあのとき店にいた客は、俺のほかに一名。\n床のものを放っておけない性格の、一名だ。
+あのとき店にいた客は、俺のほかに一名。\n床のものを放っておけない性格の、一名だ。
 @7 | kano dark | close | flashback
 拾って、名前を読んで、ふりがなも読んで。\nそれで彼女は、何も言わずに出ていった。\nよく切れる刃物を持って。
 @8 | clerk neutral | close

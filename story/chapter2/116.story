@@ -9,7 +9,7 @@
 @6 | kano away x=-110 | medium pan-right
 kano: わたし。
 @7 | ore shock | face
-三文字だった。\n名字も、用件もなし。\n声だけでわかる相手にしか、できない名乗りだ。
+三文字だった。\n声だけでわかる相手にしか、できない名乗りだ。
 @8 | pan-up
 三階の窓で、何かが動いた。\n鍵のあく音がする。\n彼女の手が、扉にかかる。
 @9 | ore worried cover | close | pan-left

@@ -7,7 +7,7 @@ kano> そっか！　よかった。話してくれてうれしい [wait 2]
 @3 | ore smile phone
 kano> 両足とも？
 @4 | ore neutral phone | close
-正直に言うと、気持ちがいい。\n「両足ともだよ」と打ちかけて、\n指が止まった。
+「両足ともだよ」と打ちかけて、指が止まった。
 @5 | ore doubt phone | face | think
 画面をさかのぼる。\n「占い」としか、書いていない。\nふつう、占うのは手のほうだ。
 @6 park night | gal grin left | ore wry right | flashback

@@ -47,7 +47,7 @@ ore>kano おはよう。きょう、何時にする？ [wait 2]
 @23 | ore neutral phone | close
 [wait 4] [read kano]
 @24 | ore worried phone | close
-既読は、すぐについた。\n返事は、つかない。\n時間をひとつ選ぶだけの質問なのに。
+既読は、すぐについた。\n返事は、つかない。
 @25 | ore evasive phone | close | think
 誰かの予定と、すり合わせて――。\nいや。誓いを立てて、まだ二分だ。\nカップ麺だって、もう少しもつ。
 @26 | ore surprised phone

@@ -16,7 +16,7 @@ ore: ただいま。……いい日だったよな。\n最後のほうは、と�
 @8 park dusk | kano laugh wave | flashback
 あしたは会えないだろ、と笑ったら、\n「おまじないだから、いいの」と言っていた。\nあしたも続きますように、の略だそうだ。
 @9 station_front dusk | kano date away distant | flashback
-きょうは、言わなかった。\nなんでも数えるあの人が、\n言い忘れるはずがない。
+きょうは、言わなかった。\nなんでも数える人が、言い忘れるはずがない。
 @11 ore_room night | dim | item_memo
 [tap]
 @12 | ore sad | close

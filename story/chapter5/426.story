@@ -13,7 +13,7 @@
 @7 cinema_lobby
 [tap]
 @8 | clerk neutral distant
-売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを\n一粒ずつ見つめているだけだ。
+売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを見つめている。
 @9 | kano date away distant x=170 | ore away left
 いた。目玉のポスターの横で、背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
 @10 | second_phone talking

@@ -6,7 +6,7 @@
 @2 | crowd | wide
 [tap]
 @3 | crowd | ore doubt
-十時の駅前。変装した[ギャル]を探す。\nあの髪を隠すのだから、\nかなり大がかりなはずだ。
+十時の駅前。変装した[ギャル]を探す。\nあの髪を隠すなら、かなり大がかりなはずだ。
 @4 | passerby lady far-right back | cane_elder bow right x=10 scale=0.92 | ore doubt chin left | wide
 買い物帰りの奥さん。ちがう。\nつえのおじいさん。……まさか。\n会釈されたので、ちがう。
 [fade]

@@ -1,7 +1,7 @@
 @1 bar dusk | ore closed | close
 [wait 0.5] [music off fade]
 @2 | ore sigh | close
-もう、疲れた。\n百日くらい、誰にでもあるじゃないか。\n俺には、あの呪文がある。
+もう、疲れた。\n百日くらい、誰にでもあるじゃないか。
 @3 | pocket
 「まあ、いいか」\n声に出して、ポケットに手を入れる。\nこれで、いつも楽になった。
 @4 gloom | ore shock

@@ -11,7 +11,7 @@ kano: だ、だいじょうぶですか？\nあの、お水、買ってきまし
 @17 back_street night | drunk angry fists left | kano shock clasp right date parcel | tilt-left
 kano: だめ！　それ、手すりじゃないです！\nつかまるなら、わたしの腕に！ [music 13 fade]
 @18 back_street night | otoko sad left y=-30 scale=1.06 | kano shock clasp right date parcel | wide | peek
-男は、腰を押さえて動けない。\n酔っぱらいは包みにしがみついて、\n[カノジョ]ごと、ずるずる沈んでいく。\n出ていけば、六日間の尾行がばれる。
+男は、腰を押さえて動けない。\n[カノジョ]は包みを抱えたまま、\nずるずると引っぱられていく。\n出ていけば、六日間の尾行がばれる。
 @19 back_street night | dim | ore worried | close | think
 あの包みは、たぶん男への贈り物だ。\n守ってやる義理はない。\n隠れている理由なら、百個あった。
 @20 back_street night | kano cry clasp date parcel | face | focus

@@ -72,7 +72,7 @@ kano: あれも[ギャル]ちゃんあて。\nお兄さんと、初めてふた�
 @38 back_street night | gal grin peace date
 gal: ついでに水曜の猫は、うちのカカト。\n兄貴の靴下の上でしか寝ないの。\n八月の一泊は、ウチと相部屋ね。\n川の写真は、兄貴が川に落ちた直後。
 @39 back_street night | ore doubt | close
-ore: じゃあ、水曜のマグがふたつ。\n洗濯ばさみで留めたカーテン。\nベランダで、ばさって動いた何か。
+ore: あと、水曜の部屋。マグがふたつ。\n洗濯ばさみで留めたカーテン。\nベランダで、ばさって動いた何か。
 @40 back_street night | her_shoes
 kano: ベランダには、この靴の革を干してたの。\nマグの片方は、革をしめらせる水。\nお兄さんがひざをついたのは、試験。\n百日目で、合格。本番の革を切っていいって。
 @41 back_street night | kano shy left date | ore think chin right

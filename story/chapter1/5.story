@@ -10,7 +10,7 @@
 @4 izakaya_front night | kano think scratch | wide
 彼女が足を止めたのは、居酒屋わらじ屋。\nガラス戸をのぞいて、前髪を直している。
 @5 | kano closed cover | close
-それから、袖の匂いを確かめた。\n右、左、もう一度右。\n横断歩道より慎重だった。
+それから、袖の匂いを確かめた。\n右、左、もう一度右。横断歩道より慎重だった。
 @6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
 @7 | ore worried cover right y=150 | medium

@@ -4,7 +4,7 @@ kano: ひゃっ。お、おはよう。早いね。\nあと四分は寝てる計
 @3 | ore doubt
 ore: おはよう。\n……俺の足もとで、何してるんだ？
 @4 | kano wry home | wide
-しゅるるっ、ぱちん。\n彼女の背中のうしろで、\n何かが巻きとられる音がした。
+しゅるるっ、ぱちん。\n彼女の背中で、何かが巻きとられる音がした。
 @5 | kano evasive home scratch | close
 kano: イヤリングを探してたの。\n落ちてないかなって、\n[俺]くんの、土踏まずのあたりに。
 @6 | kano smile home clasp

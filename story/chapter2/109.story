@@ -1,7 +1,7 @@
 @1 street day | kano away distant | peek
 [wait 0.5] [music 6]
 @2 | kano doubt | wide | focus
-三歩目で、ぺたん、と鳴った。\n彼女がふり向く。\n俺は手近な行列に、頭から刺さった。
+三歩目で、ぺたん、と鳴った。彼女がふり向く。\n俺は手近な行列に、頭から刺さった。
 @3 | clerk neutral point left | ore fluster right
 あんみつの列だった。\n転売防止のためだと、券に名前を書かされた。\nフルネームで。ふりがなまで。
 @4 | dim | item_ticket

@@ -27,5 +27,5 @@ ore: キーボードじゃないですかね。\n彼女、筆圧が強いので�
 店員: 四名でご予約の、[カノジョ]さま。\n無料のお客さまの、お隣へどうぞ。 [music off] [shake 3 0.4]
 @14 | buchou shadow back x=20 scale=0.9 | mame shadow back x=280 scale=0.9 | kano shadow back x=110 | ritsu shadow back x=200 | ore shock cover x=-170 | wide
 [tap]
-障子一枚の向こうに、影が四つ並んだ。\n俺は寒天をくわえたまま、\n壁の一部になった。
+障子一枚の向こうに、影が四つ並んだ。\n俺は寒天をくわえたまま、壁の一部になった。
 -> 129

@@ -11,7 +11,7 @@
 @10 | ore worried phone home | close
 [wait 0.5]
 @11 | ore sigh scratch home
-窓の外は、夕方から降りそうな色だ。\n土曜まで、あと三日。\nこの午前を、何に使おう。
+窓の外は、夕方から降りそうな色だ。\n土曜まで、あと三日。この午前を、何に使おう。
 @12 | ore think crossed home | think
 [question 0]
 * 二度寝する [kano +0] -> 201

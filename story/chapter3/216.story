@@ -19,7 +19,7 @@ kano: どうぞ。……靴下は、脱いでね。\nあと、大きい声は出
 @9 | ore shock | close tilt
 ore: あの子。……年下、なのか。
 @10 genkan night hers | ore serious fists
-濡れた靴下をしぼって、はだしになる。\n決闘におもむく格好ではないが、\n行くしかない。
+濡れた靴下をしぼって、はだしになる。\n決闘におもむく格好ではないが、行くしかない。
 @11 | ore serious | face
 [fade]
 -> 217

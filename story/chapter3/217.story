@@ -47,7 +47,7 @@ ore: 顔ぐらい、見せたらどうですか。\n開けますよ。……開�
 @24 burst | ore shock | tilt
 灰色のかたまりが、俺の顔面を踏み台にして\n部屋のまんなかに着地した。
 @25 kano_room night drawn | cat
-灰色の毛。白い足。堂々たる腹。\n間男は、俺を一度だけ見て、\nあくびをした。
+灰色の毛。白い足。堂々たる腹。\n間男は、俺を一度だけ見て、あくびをした。
 @26 | ore surprised | face
 ore: …………ねこ。
 @28 | kano wry home left | ore surprised right

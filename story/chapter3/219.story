@@ -10,7 +10,7 @@
 @7 | ore sad | close
 ore: ……友だちは、もういいんだって。\nくたびれて、穴があいて、みっともなくて。\n捨てられて当然だって、言ってる。
 @9 gloom | ore closed | izakaya_table
-卓に、ひたいをつける。\nここが今週の底だろう。\n底というのは、少ししょうゆくさい。
+卓に、ひたいをつける。ここが今週の底だろう。\n底というのは、少ししょうゆくさい。
 @10 izakaya night | close
 [wait 2] [effect SE_SLIDE_DOOR]
 [wait 1] [effect SE_WALK_W]

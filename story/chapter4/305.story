@@ -1,7 +1,7 @@
 @1 club_room dusk | shut_diary wedged
 [wait 0.5] [music 11]
 [tap]
-@2 | ore serious y=90 | close tilt pan-down
+@2 | ore crouch serious x=120 | wide pan-right
 床に頬をつけて、腕を肩まで差しこむ。\n人の道をはずれるときの姿勢は、\n思っていたより、ずっと低い。
 @3 | ore doubt | face
 ミント色には、あと少し届かない。\nかわりに指先が、手前の何かに触れた。\nかたくて、とがっていて、軽い。
@@ -36,6 +36,6 @@ ore: …………ああ。
 [music 11 fade] [fade]
 @18 | dim | item_photo scale=1.3
 裏に、たたんだ薄い紙が貼りついている。\nはがすと破れそうで、やめた。\nもう、じゅうぶん破れている。俺が。
-@19 | pocket
+@19 | pocket photo
 [{item}]を入手しました。 [get ITEM_PHOTO]
 -> 322

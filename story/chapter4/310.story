@@ -4,7 +4,7 @@
 [tap]
 [wait 1.5] [effect SE_BELL_DOOR]
 [music 14] [fade]
-@2 bar night | master closed wave
+@2 bar night | master bow closed
 酒瓶の並ぶアーチに、低い灯り。\nマスターは目を閉じたまま一礼し、\n何も聞かずに、奥の二席を示した。
 [fade]
 @3 | cocktail

@@ -21,7 +21,7 @@ kano: 探さなくていいよ。\nもし見つけても、ぜったい開かな
 敬語が出た。最終警告だ。\nそもそも、ペンというものは、\n開かない。
 @13 | kano worried point | pan-right
 [カノジョ]は指を折って、つぶやいている。\n教室は見た。図書館も、学食も見た。\n残っているのは――
-@14 club_room dusk | sensei closed crossed right | wide pan-right | flashback
+@14 club_room dusk | sensei sit closed crossed x=90 | wide pan-right | flashback
 部室だけ、らしい。\n朝から先生がロッカーの前で昼寝していて、\nどうしても近づけなかったのだという。
 @15 campus dusk | ore think chin | pan-left | think
 「部室に来なくていい」の意味が、わかった。\n開かれたくない何かが、\nたぶん、あの部屋に落ちている。

@@ -4,9 +4,9 @@
 [tap]
 @2 | ore away back
 [music off fade] [fade]
-@3 club_room dusk | sensei closed crossed back x=90 | pan-right
+@3 club_room dusk | sensei sit closed crossed x=90 | wide pan-right
 部室は、西日でいっぱいだった。\nロッカーの前のパイプ椅子で、\n顧問の先生が、置物になっている。 [effect SE_DOOR_OPEN]
-@4 | sensei closed left | ore worried wave right flip
+@4 | sensei sit closed left | ore worried wave right flip
 ore: 先生。先生、もう夕方です。\n朝からずっと、そこですか。
 @5 | sensei surprised | close
 先生: 寝てはおらん。活用表を唱えていた。\nときに、私の眼鏡を知らんかね。\n朝から、世界がぼんやりしておる。

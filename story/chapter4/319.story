@@ -2,8 +2,8 @@
 [wait 0.5] [music off]
 @2 corridor dusk | ore away back
 [music 17 fade] [fade]
-@3 | ore serious | close
-俺は何にもさわらず、部室を出た。\n鍵をかけ、二回引いて確かめ、\n守衛室に返した。
+@3 | ore serious hold key
+俺は何にもさわらず、部室を出た。\n鍵をかけ、二回引いて確かめ、守衛室に返した。
 @4 burst | ore smirk hip
 見たか。これが品性というものだ。\n恋人の秘密まで三歩のところで、\nみずから引き返せる男。
 @5 sparkle | ore moved clasp

@@ -19,11 +19,11 @@ ore: ……ここまで来たら、同じだ。\nあと、三センチ。
 ore: ……数字？\n名前も、予定も、何もない。
 @10 | dim | item_schedule scale=1.3
 どの日にも、数がふたつ。\nきょうは968と98。あしたは969と99。\n几帳面に、先の日まで埋めてある。
-@11 | ore think | close pan-left
+@11 | ore think hold diary | pan-left
 さかのぼると、小さいほうは減っていき、\n七月十七日で「1」になった。\nそのページだけ、紙が波打っている。
 @12 | dim | item_schedule scale=1.3 | focus
 そして、こんどの土曜に、赤い丸。\n970と、100。\n……採点か？　あの男、百点なのか？
-@13 | pocket
+@13 | pocket diary
 [{item}]を手に入れました。 [get ITEM_SCHEDULE]
 だとすると970は俺で、\nたぶん、一万点満点だ。
 @14 | ore sad | close | dim

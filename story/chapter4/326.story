@@ -22,7 +22,7 @@ kano: あっちで、なだめてくる！\nあしたのデート、遅れない
 ore: ……あれ、一本しかないんだけどな。 [music 17]
 @12 | ore think chin | close | think
 あそこまで白状している相手に、\nなぜ俺は、文房具を差し出したのか。\nしかも電話は、二台あった。
-@13 station_front night | pocket
+@13 station_front night | pocket diary
 ポケットには、返しそびれた手帳と写真。\n差し引きすると、ペン一本で\nずいぶん重いものを買ってしまった。
 [music off fade] [fade]
 -> 306

@@ -40,7 +40,7 @@ ore: 一枚だけって。そんなはず……。
 kano: [俺]くんが最後にわたしを撮ったの、\nいつか知ってる？　二月だよ。\n三月から、目もあんまり合わない。
 @21 | dim | item_photo x=90 y=-40 | tilt | focus
 写真が、手から引き抜かれた。\n[カノジョ]は表も見ずに、まず裏を確かめ、\n貼りついた紙ごと、握りこんだ。 [effect SE_CATCH] [use ITEM_PHOTO]
-@22 | kano sad clasp right | ore away far-left
+@22 | kano sad clasp photo right | ore away far-left
 kano: わたし、笑ってるよ。\n[俺]くんの前でも、ちゃんと。
 @23 | old_sneaker taped
 kano: そういうとき、[俺]くんはいつも、\n下を向いてるの。\n申しわけなさそうに、自分の靴を見てる。

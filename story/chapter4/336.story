@@ -13,7 +13,7 @@ gal: 人をシュノーケル扱いすんなって言ったの！\nマスター�
 ナッツは、すでに置いてあった。\n殻つきで、山盛りだった。
 @7 | gal pout fists left | ore wry right | bar_counter layered
 [ギャル]は三つ続けて割り、\nひとつも食べずに、中身を俺の皿によこした。
-@8 | gal sad | close pan-left
+@8 | gal sad drink glass | close pan-left
 それから、静かになった。\nグラスを、ゆっくり回している。\nせっかくの層が、にごっていく。
 [tap]
 @9 | gal sad | face

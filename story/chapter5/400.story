@@ -53,7 +53,7 @@ ore>kano おはよう。きょう、何時にする？ [wait 2]
 @26 | ore surprised phone
 kano> 十一時に駅で。ごめんね、服を四回着がえてた。楽しみ [wait 1.5]
 @27 sparkle | ore shy phone | close
-四回。俺に会うのに、四回。\n疑った二十秒を、\n利子をつけて返したい。
+四回。俺に会うのに、四回。\n疑った二十秒を、利子をつけて返したい。
 @28 ore_room day | ore smile phone
 ore>kano 俺も楽しみ。こっちは一回で決まりました [wait 0.3]
 @29 | phone

@@ -9,7 +9,7 @@ kano: 三回はずれ。\n最後のは、ちょっと惜しかったけど。
 kano: 正解は、靴でした。\nあんなに、こつこつ鳴らしたのに。
 ore: 顔を見ようと思ってたんだ。\nきょうは、重点的に。
 @5 | kano date wry clasp | close
-「なにそれ」と、彼女は笑って許した。\n許すのが早い。\n期待していなかった人の速さだ。
+「なにそれ」と、彼女は笑って許した。\n許すのが早い。期待していなかった人の速さだ。
 @6 | kano date smile walk left | ore wry walk right | wide
 [gauge kano]
 ore: 次は当てるよ。\nできれば、四択にしてくれ。

@@ -17,7 +17,7 @@ kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、
 @9 | omurice eaten
 俺の原稿は、一行目の途中で\nクッキーになってしまった。\n彼女は、たっぷり五秒、待ってくれたのに。
 @10 | ore serious | close pan-right
-もう一度だ。皿が空になったら言おう。\n俺は残りの三口を、\n九口に分けて食べはじめた。
+もう一度だ。皿が空になったら言おう。\n俺は残りの三口を、九口に分けて食べはじめた。
 @12 | kano date surprised phone | dinner_table lunch
 [tap]
 @13 | kano date evasive clasp | close pan-left

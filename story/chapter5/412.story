@@ -6,7 +6,7 @@
 @2 | kano date smile point left | wide pan-right
 彼女が選んだのは、『探偵のうしろ』。\nポスターの大きな目玉と、目が合った。\nよりによって、探偵ものである。
 @3 | kano date walk neutral left | ore think right
-列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。\n指が痛むのだ。
+列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。指が痛むのだ。
 @4 | ore smile wave
 ore: それ、俺が持つよ。貸してみな。 [music off fade]
 @5 | kano date shock clasp | close tilt | focus

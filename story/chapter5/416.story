@@ -33,7 +33,7 @@ ore: きょうは、ありがとう。\n誘ってくれて、うれしかった�
 @16 | kano date worried clasp | close pan-left
 kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。
 @17 | ore worried | close pan-right
-首を横にふる。\n口の形は、見ていた。\n「ごめんね」にも「まってね」にも見えた。
+首を横にふる。口の形は、見ていた。\n「ごめんね」にも「まってね」にも見えた。
 @18 | kano date sad
 kano: そっか。じゃあ、いいの。\nあのね、あしたは一日、用事があるから。\n連絡、できないと思う。
 @19 restaurant day | tote shopping | flashback

@@ -3,7 +3,7 @@
 @2 | kano date dark | close pan-left
 kano: 四階？\n……エスカレーターがあるよ。\n五階へ行くのに、とても便利なの。 [music 11 fade]
 @3 | ore evasive | close pan-right
-百点の答えだった。\n何ひとつ教えずに、\n何ひとつウソをついていない。
+百点の答えだった。何ひとつ教えずに、\n何ひとつウソをついていない。
 @4 | kano date cold left | ore wry scratch right
 ore: そ、そうだな。\n三階からだと、飛べないもんな。
 @5 | kano date away | wide pan-up

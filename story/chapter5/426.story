@@ -7,7 +7,7 @@
 @4 cinema film | film
 スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nおまえは少し、ふり向け。
 @5 cinema film screen | ore away back far-left
-重い扉を、肩で押す。\n売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
+重い扉を、肩で押す。売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
 @6 black
 [music off fade] [fade]
 @7 cinema_lobby

@@ -1,7 +1,7 @@
 @1 crossing dusk | kano date serious left | ore serious right
 [wait 0.5] [music off fade]
 @2 | ore closed | close pan-right
-息を吸った。\n崖の手前で、足が勝手に、\n花の咲いているほうへ曲がった。
+息を吸った。崖の手前で、足が勝手に、\n花の咲いているほうへ曲がった。
 @3 | ore shy fists | close pan-right | petals ginkgo
 ore: 好きだ。\n……聞きたいことは、ない。それだけ。 [music 15 fade]
 @4 | kano date surprised | close pan-left

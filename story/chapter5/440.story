@@ -16,7 +16,7 @@ kano: ありがとう。待つって言ってくれて。\nわたし、あした
 @5 | kano date surprised
 kano: あれ、定期どこだろう。\n降りるとき、いるのに。\nちょっと待ってね、底のほうに……。
 @6 | kano date worried clasp left | ore tender right
-かばんの中を、両手でかきまわす。\n俺は紳士なので、\nのぞかずに月を見ていた。
+かばんの中を、両手でかきまわす。\n俺は紳士なので、のぞかずに月を見ていた。
 @7 | wide pan-down
 [effect SE_KOTO]
 @8 platform night train

@@ -5,7 +5,7 @@
 @2 cinema lit screen | eyelids
 まぶしい。\n誰かが、事件の途中で電気をつけたらしい。
 @3 cinema lit audience deserted | ore surprised right | cinema_seats
-スクリーンは、ただの白い布に戻っていた。\n客は俺ひとり。\n犯人は、わからずじまいだ。 [music 14 fade]
+スクリーンは、ただの白い布に戻っていた。\n客は俺ひとり。犯人は、わからずじまいだ。 [music 14 fade]
 いや、犯人は最初からわかっていた。\nわからないのは、探偵がふり向いたかどうかだ。
 @4 | cinema_seats
 隣の席は、たたまれていた。\n見ててと言われたスマホも、ない。\n見張りとして、完敗である。

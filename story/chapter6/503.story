@@ -3,7 +3,7 @@
 @2 | ore evasive | face
 [tap]
 @3 | ore think chin | think
-空気が重い。\nこういうとき、俺の口は\n持ち主に無断で、非常口を探す。
+空気が重い。こういうとき、俺の口は\n持ち主に無断で、非常口を探す。
 @4 | gal date neutral | wide
 目の前には、五時起きの巻き髪。\nきょうの俺は、彼氏役。\n冗談の材料は、そろっている。
 @5 swirl | gal date laugh point

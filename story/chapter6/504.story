@@ -33,7 +33,7 @@ gal: 声ちっさ！　あと顔！\nやば、無理、マスカラ落ちる！
 @17 | gal date laugh left | ore laugh right | wide
 つられて、俺も吹きだした。\nすべり台の子どもが、\n滑るのをやめてこっちを見ていた。
 @18 sky day | petals ginkgo
-笑うと、息を吐く。\n吐くと、吸える。\nそんなしくみも、今週は忘れていた。
+笑うと、息を吐く。吐くと、吸える。\nそんなしくみも、今週は忘れていた。
 @19 park day | ore tender | close
 最悪の場合にやることが、ひとつ決まった。\nそれだけで、最悪が少し小さくなった。
 @20 | gal date moved scratch | close

@@ -6,7 +6,7 @@
 [fade]
 @2 | kano date away distant
 [tap]
-土曜の人ごみは、尾行にやさしい。\n交差点の手前で、\nその背中が、ふいに止まった。
+土曜の人ごみは、尾行にやさしい。\n交差点の手前で、その背中が、ふいに止まった。
 @3 | kano date sad clasp | peek
 ショーウィンドウを見ている。\n信号が青になっても、動かない。
 @4 | gal date neutral left | ore doubt right
@@ -59,7 +59,7 @@ gal: ほんとに？\n靴底って、ある日いきなりは、はがれない�
 @27 | gal date serious left | ore worried right
 gal: あの子、いつから変わった？\nなんで、変わったと思う？
 @28 | kano date away distant | petals ginkgo
-二十歩先の背中に、聞くわけにはいかない。\n俺は自分の中の、\nポケットの底のほうを探った。
+二十歩先の背中に、聞くわけにはいかない。\n俺は自分の中の、ポケットの底のほうを探った。
 @29 | ore think | close
 ore: 最初に、浮いた日……。
 @30 | gal date serious | face

@@ -12,7 +12,7 @@ gal: ミルフェリア。昼はコーヒー出すの。\n言ったじゃん、�
 @5 | gal date serious | close
 gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立たない。いい？
 @6 | ore serious | close
-なぜ植木の位置まで決まっているのか。\n聞くことの一覧に足して、\n俺は扉を押した。
+なぜ植木の位置まで決まっているのか。\n聞くことの一覧に足して、俺は扉を押した。
 @7 bar day
 [effect SE_BELL_DOOR] [music off] [fade]
 @8 | master closed

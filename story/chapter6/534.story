@@ -26,5 +26,5 @@
 @12 | gift_sneakers | focus
 三月。白いスニーカー。\n第一号より、七か月も前だ。\nひとりだけ、起訴されていない男がいる。 [effect SE_GIWAKU2]
 @13 bar dusk | gal date neutral left | ore worried right | cafe_table
-俺は、あわてて休廷にした。\n目を開けても、\n被告席の固さが、尻に残っていた。
+俺は、あわてて休廷にした。目を開けても、\n被告席の固さが、尻に残っていた。
 -> 536

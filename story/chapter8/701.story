@@ -40,7 +40,7 @@ gal: ……あれ、送ったんだ。\nずっと棚の奥に、布かけてあ�
 @19 bar night | cocktail | think
 [music off fade] [fade]
 @20 bar night | ore serious | close
-ore: 当たった。……なあ、変じゃないか。\n八月に手が止まってたのに、\nどうして十月に、俺の足を測ったの。
+ore: 当たった。……なあ、変じゃないか。\n八月に手が止まってたのに、\nどうして十月に、俺の足を測ったんだ。
 @21 bar night | gal sad roots | face
 gal: ……やっぱ、そこ気づくか。\n見るようになったじゃん。
 @22 bar night | gal closed crossed roots | bar_counter
@@ -100,7 +100,7 @@ ore: あの日、左って言うこともできた。\nでも、右って言っ�
 @49 bar night | gal moved roots | close
 gal: ……怒んなよ、とは思ってたけど、\nほんとに怒んないと、腹立つな。
 @50 bar night | ore think chin | close
-ore: ひとつだけ、まだわからない。\n知らない子にあげた俺の靴が、\nどうして君の家の窓にあったの。
+ore: ひとつだけ、まだわからない。\n知らない子にあげた俺の靴が、\nどうして君の家の窓にあったんだ。
 @51 bar night | gal shock clasp roots | close | focus
 がさり、と音がした。\nひざの上の紙袋を、\n[ギャル]が抱きしめた音だった。
 gal: ……うん。\nきょうは、それを返しに来たの。

@@ -19,7 +19,7 @@ gal: くっそー。ウチの賭けは「水曜でリタイア」。\nテープ�
 @8 kano_room night drawn | kano smirk chin home | close
 kano: わたしは「最後まで見て、ふり向かない」。\nぴったり賞だから、あんみつ三杯ね。\nあの映画の探偵と、おんなじだったね。
 @9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
-gal: 動く前にウチに報告、って言ったら、\nほんとに全部くるし。\n「報告します。起きました」とか。
+gal: 動く前にウチに報告、って言ったら、\nほんとに全部くるし。即、横流し。\n「報告します。起きました」とか。
 @10 kano_room night drawn | kano tender home | close
 kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。
 @11 kano_room night drawn | gal cold home | close

@@ -1,4 +1,4 @@
-@1 train night | kano closed x=-105 y=25 | ore shy x=125 | close
+@1 train night | kano closed x=-60 y=120 | ore shy x=110 | close
 [loading]
 [wait 0.5] [effect SE_TRAIN1] [music 4]
 たったひと駅なのに、彼女は俺の肩で眠った。\n髪から、知らない匂いがする。\n香水じゃない。新品のランドセルみたいな。 [effect SE_TRAIN2]
@@ -18,7 +18,7 @@ ore: 恩返しの鶴みたいなことを……。\nあ、閉まった。 [effec
 kano: おまたせ。二分五十秒。\n好きなところに座ってね。\n押し入れの前以外で。
 @9 | kano smile home left | ore wry right
 ore: おじゃまします。\n……なんで、そこに立ったままなんだ？
-@10 | kano evasive home crossed | wide
+@10 | kano evasive home drink x=-120 | wide pan-left
 彼女は押し入れを背に、門番のように立ち、\n立ったままお茶を飲んだ。\n窓は、この寒いのに全開だった。
 @13 | ore wry | low_table
 ore: ……いいお茶だなあ。\nよく冷える。

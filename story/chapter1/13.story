@@ -7,7 +7,7 @@
 @3 street night | ore wry walk
 ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいんだ。\n……あ、すみません。肉まん、ひとつ。 [music 17 fade]
 @4 | clerk neutral left | ore sad right
-名将は、コンビニの店先で小銭を数えた。\nいつもは二つ買って、彼女と食べる。
+名将は、コンビニの店先で小銭を数えた。\nいつもはふたつ買って、彼女と食べる。
 @5 | clerk neutral | close
 店員: おひとつで、よろしいですか。\n……おひとりで、よろしいんですか。
 @6 apartment night | ore sad | wide

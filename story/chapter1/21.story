@@ -8,7 +8,7 @@
 @4 | ore closed drink home
 kano> 夕方はありがと。ふたりきりだと緊張するね。彼には内緒ね
 @5 | ore smile phone home
-風呂あがりに、通知が鳴った。\nきのうはあんなに怖かった音が、\nいまは小鳥のさえずりに聞こえる。
+風呂あがりに、通知が鳴った。\nきのうはあんなにこわかった音が、\nいまは小鳥のさえずりに聞こえる。
 @6 | ore grin phone home | close
 [カノジョ]からだ。\nお礼を送る相手とは、俺のことだったのか。 [thread-list] [phone-open]
 @7 | ore neutral phone home | close

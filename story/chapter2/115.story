@@ -5,7 +5,7 @@
 @3 craft_shop day
 [tap]
 @4 | ore surprised | wide
-糸巻きは、もう全部棚に戻っていた。\n色の順に、一本の狂いもなく。\nこういう並べ方をする人を、俺は知っている。
+糸巻きは、もうぜんぶ棚に戻っていた。\n色の順に、一本の狂いもなく。\nこういう並べ方をする人を、俺は知っている。
 @5 | ore shock | close tilt | shock
 そして、券がない。\n戸口にも、棚の下にも、どこにもない。 [effect SE_SHOCK] [shake 2 0.5]
 @6 | ore think chin | think

@@ -16,7 +16,7 @@ ore: ひらかないで。\n六十一キロの立体を、ひらかないで。
 @8 | kano laugh cover | close
 kano: あ、そこも聞いてたんだ。\nだいじょうぶ、痛くしないよ。\n痛かったら、失敗だもん。
 @9 | ore fluster | close
-ore: ……いまのは、あとで怖がるとして。
+ore: ……いまのは、あとでこわがるとして。
 @10 | ore serious crossed
 ore: 初めての家にしては、\nずいぶん落ち着いてたじゃないか。
 @11 | kano worried clasp | close

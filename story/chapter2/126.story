@@ -28,7 +28,7 @@ ore: それは……。\nいまのままで、楽しいから……。
 @14 | kano cry | close
 kano: わたしばっかり先のことを数えて、\n[俺]くんは、うしろからついてくるだけ。\n……ときどき、疲れちゃうよ。
 @15 | ore sad | face | think
-これは、ほんとうのことだと思った。\nほかの全部がどうであれ、これだけは。\n何ひとつ、言い返せなかった。
+これは、ほんとうのことだと思った。\nほかのぜんぶがどうであれ、これだけは。\n何ひとつ、言い返せなかった。
 @16 | clerk neutral gift left | kano shock right
 配達員: 沓沢さんにお荷物でーす。\nあ、いつもどうも。\nまたハンコ、お願いできますか。
 @17 | clerk neutral gift left | kano dark right | close

@@ -22,7 +22,7 @@ ore: ……いいか、よく聞け。\n君の話には、三つの矛盾があ�
 @11 | ore surprised | close pan-right
 kano: （インターホンから）\n[俺]くん。それ、中に聞こえてるよ。
 @12 | ore shock | face | shock
-kano: 二つ目は、よかったと思う。\nつぎは、わたしの顔を見て言ってね。
+kano: ふたつ目は、よかったと思う。\nつぎは、わたしの顔を見て言ってね。
 @13 gloom | ore cry | wide
 ore: ……はい。\nお騒がせしました……。
 @14 back_street dusk | ore away distant | pan-left

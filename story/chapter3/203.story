@@ -29,7 +29,7 @@ kano> うつるから。きょうはぜったい、来ないでね
 @15 | ore surprised phone home | close
 kano> 気づいてくれて、ありがと。うれしかった
 @16 | ore shy scratch home
-「来ないで」が二つに、\n「うれしかった」が一つ。\n数で負けているのに、顔がゆるむ。 [thread-list] [phone-close]
+「来ないで」がふたつに、\n「うれしかった」がひとつ。\n数で負けているのに、顔がゆるむ。 [thread-list] [phone-close]
 @17 | ore tender home | close
 [gauge kano]
 @18 sky day

@@ -1,7 +1,7 @@
 @1 izakaya night | ore sad phone | dim
 [wait 0.5] [music off] [call-end kano] [phone-open]
 @3 | ore worried | close
-「こら、だめ」。\nたった四文字が、\n耳の奥に上がりこんで、くつろいでいる。 [phone-close]
+「こら、だめ」。\nたった四文字が、耳の奥でくつろいでいる。 [phone-close]
 @4 | gonda neutral drink left | ore worried right | izakaya_table
 かけ直す前に、専門家の意見を聞く。\n例の「友だち」の話として、\n俺はゴンダに、いまの電話を伝えた。
 @5 | gonda think chin | close

@@ -2,7 +2,7 @@
 [wait 0.5] [music 8]
 ore: 遅いよ。十時って言ったのに、\n六分も過ぎてる。
 @2 | gal dark | close pan-left
-gal: へえ。六分。\nウチ、きょうジョッキ二百杯運んだんだけど、\nあと一人くらい、川まで運べるよ？
+gal: へえ。六分。\nウチ、きょうジョッキ二百杯運んだんだけど、\nあとひとりくらい、川まで運べるよ？
 @3 | gal dark crossed left | ore shock right
 ore: ……すみません。\n八つ当たりでした。
 @4 | gal cold hip

@@ -19,7 +19,7 @@ ore: 千の祝日か、千の平日か。\nえらいちがいだな。どっち�
 gal: マスターは「お客さま次第です」だって。\nおんなじ日でも、見る人で変わるってさ。\n……きょうの彼女も、そうかもよ。
 [fade]
 @14 | gal think chin left | ore neutral right | bar_counter layered
-gal: てかさ。ボロくん、友だちいんじゃん。\nなんで、きのう会ったばっかのウチに、\nそんな全部しゃべんの？
+gal: てかさ。ボロくん、友だちいんじゃん。\nなんで、きのう会ったばっかのウチに、\nそんなぜんぶしゃべんの？
 @15 | ore think chin | close pan-right
 ore: なんでって。\n……そういえば、なんでだろう。
 @16 | gal neutral | face

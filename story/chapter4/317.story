@@ -7,7 +7,7 @@
 @4 | kano worried left | ore smile point right flip
 駅の忘れもの窓口は見た？　と俺は言った。\n大学で拾われたものは、よくあっちに届く。\nたしか、もうすぐ閉まるはずだよ。
 @5 | ore smile | close tilt pan-left | dim
-全部、でまかせだ。\n自分でも驚くほど、やさしい声が出た。
+ぜんぶ、でまかせだ。\n自分でも驚くほど、やさしい声が出た。
 @6 | kano moved clasp | close pan-right
 kano: そうなの？　知らなかった。\nありがとう。行ってみる。\n……[俺]くんがいて、よかった。
 @7 | ore wry wave | pan-left

@@ -5,7 +5,7 @@ kano: あるよ、川。\n家から、二百三十歩のところ。
 @3 | kano sad | close | dim
 kano: 見に来てって、三回誘ったよ。\n[俺]くん、三回とも、\n「そのうちね」って言った。
 @4 downtown night | ore shock | close
-ore: あ……。\nそれは、その、お父さんが怖くて。
+ore: あ……。\nそれは、その、お父さんがこわくて。
 @5 station_front night | kano cold crossed right | ore away far-left
 kano: わたしの育った町に、\n何があるかも知らないのに、\nないものだけ、よくわかるんだね。
 @6 | tote ringing | focus

@@ -38,7 +38,7 @@ gal: ほんとはね、止めに来たの。\nあしたは家で寝てなって�
 @17 | gal home sad clasp left | ore neutral right
 ore: 聞くよ。ひとつめから、どうぞ。
 @18 | gal home worried | close pan-left
-gal: ……それが、歩いてるうちに全部落とした。\nきょう、変なもの見ちゃってさ。\n見たのか、見たかったのか、わかんないけど。
+gal: ……それが、歩いてるうちにぜんぶ落とした。\nきょう、変なもの見ちゃってさ。\n見たのか、見たかったのか、わかんないけど。
 @19 | ore doubt | close pan-right
 ore: 変なものって？
 @20 | gal home serious right | ore away far-left

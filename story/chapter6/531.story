@@ -6,7 +6,7 @@
 @2 | ore surprised | wide
 れんがの壁。アーチの扉。\n灯の消えたネオンには、見覚えがあった。
 @3 | gal date neutral left | ore shock right
-ore: ミルフィーユじゃないか。\nおととい、俺が全部しゃべった店だぞ。
+ore: ミルフィーユじゃないか。\nおととい、俺がぜんぶしゃべった店だぞ。
 @4 | gal date sigh
 gal: ミルフェリア。昼はコーヒー出すの。\n言ったじゃん、ないしょ話の店だって。
 @5 | gal date serious | close

@@ -37,7 +37,7 @@ kano: どうかな。……きつい？
 @15 genkan night hers | ore smile scratch
 ore: ちょっと待って。\nいま、合わせるから。
 @16 genkan night hers | dim | pocket
-ポケットの中身を、つま先に詰めた。\n考えたくなかったものの、ぜんぶ。\nあつらえたように、二・五センチあった。
+ポケットの中身を、つま先に詰めた。\n考えたくなかったものの、ぜんぶ。\nあつらえたように、\n二・五センチあった。
 @17 genkan night hers | ore laugh | close
 ore: ……ぴったりだ。\nこんなにぴったりの靴、初めてだよ。
 @19 genkan night hers | kano laugh clasp healed left | ore smile right

@@ -45,7 +45,7 @@ ore: 俺のギターを「上手」って言ったときも、\n俺のカレー�
 @21 back_street night | kano shy clasp date parcel | close
 kano: わすれて……。もう、いい。見せる。\nこんな顔を見られたあとで、\n隠すものなんて、ないもん。
 @22 back_street night | wooden_last
-絆創膏の指が、包みをほどく。\n出てきたのは、木でできた足だった。\n甲が高くて、少し外を向いている。
+絆創膏の指が、包みをほどく。\n出てきたのは、\n木でできた足だった。\n甲が高くて、少し外を向いている。
 @23 back_street night | ore think chin | close
 ore: ……なんだろう。初めて見るのに、\n他人とは思えない。
 @24 back_street night | kano tender clasp date

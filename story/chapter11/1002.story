@@ -11,11 +11,11 @@ ore: 沓沢……くつざわ……くっつー！？\n名札に書いてあっ�
 @6 back_street night | foot_tracing
 gal: あと足型占いって、この世にないから。\nあれ採寸。あんたの足止めと足の採寸が、\nウチの任務。
 @7 gloom | ore sigh
-ore: 俺の相棒が、向こうの工作員だった……。
+ore: 俺の相棒が、向こうの工作員だった……。\nどうりで、俺んちも、[カノジョ]の家も、\n髪の長さまで知ってるわけだ。
 @8 back_street night | lace_strap
 gal: で、最後にもういっこ。\n……これ、なーんだ。
 @9 back_street night | gal shy cover date | face
-ミント色の、靴ひも。\n[ギャル]が、マスクみたいに口もとを隠す。\n……みぞれの駅の、あの子がいた。
+ミント色の、靴ひも。\n[ギャル]が、マスクみたいに\n口もとを隠す。\n……みぞれの駅の、あの子がいた。
 @11 back_street night | kano serious clasp date
 kano: 七月十七日。このビルの表の窓に、\nわたしのあげた靴が、飾ってあったの。
 @12 workshop day | flashback

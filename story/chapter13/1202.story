@@ -46,7 +46,7 @@ ore>gal 会って話そう
 @21 ore_room day | ore sad phone | wide
 [thread-list] [phone-close]
 @22 ore_room dusk | phone magenta
-三秒で既読をつける子だった。\n昼になっても、日が傾いても、\nその一行だけは、読まれなかった。
+三秒で既読をつける子だった。\n昼になっても、\n日が傾いても、\nその一行だけは、読まれなかった。
 @23 sky dusk
 [music off fade] [fade]
 -> 1203

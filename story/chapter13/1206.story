@@ -13,7 +13,7 @@ gal> バス乗りそこねた　[カノジョ]足はやすぎ　いま二人で�
 @7 station_front night | dim | ore worried phone
 [thread-list] [phone-open]
 @8 station_front night | dim | ore sad phone | close
-あれが、別れになったのか。\n車内からの、さよならの一通だろう。\n深呼吸をして、開く。
+あれが、別れになったのか。\n深呼吸をして、開く。
 [thread gal]
 @9 station_front night | dim | ore doubt phone | close
 [tap]
@@ -22,7 +22,7 @@ gal> バス乗りそこねた　[カノジョ]足はやすぎ　いま二人で�
 @11 station_front night | dim | ore wry phone
 捕まって、怒られて、どこをどう通れば\nラーメンに着くのか。推理はやめた。\n行って、聞けばいい。
 @12 station_front night | dim | ore tender phone | close
-その上の「会って話そう」に、\n小さな二文字がついていた。\n既読。こんなにいい言葉だったか。
+その上の「会って話そう」に、\n小さな二文字がついていた。\n既読。\nこんなにいい言葉だったか。
 @13 station_front night | ore laugh phone left | drunk smile right back
 駅前のまんなかで、ひとりで笑った。\n通りすがりの酔っぱらいが、\n若いってのは罪だねえ、と言った。
 @14 station_front night | ore smile walk | wide

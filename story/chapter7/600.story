@@ -1,7 +1,7 @@
 # Black: the kiss, and her denial.
 
 @13 back_street night | dim | tiptoe
-立ちあがった影は、そこで止まらず、\n[カノジョ]の影に重なった。\n[カノジョ]のかかとが、浮いた。 [effect SE_SHOCK2] [music off]
+立ちあがった影は、\nそこで止まらなかった。\n[カノジョ]の影に、重なる。\n[カノジョ]のかかとが、浮いた。 [effect SE_SHOCK2] [music off]
 @14 back_street night | old_sneaker taped | focus
 一歩、あとずさる。\n巻いたばかりのテープがずれて、右の靴底が\n路地いっぱいに鳴った。――ぺたん。 [shake 3 0.3]
 @15 back_street night | kano shock cover left date | otoko surprised right y=-50 | tilt
@@ -12,7 +12,7 @@ ore: こんばんは。\n……風邪、よくなったみたいだな。
 @17 back_street night | otoko serious | close
 男: …………。\n……上にいる。
 @18 back_street night | kano worried left date | otoko away distant right | wide
-男は俺の足もとを一度だけ見て、\n鉄の扉の向こうへ消えた。\n殴る間も、殴られる間もなかった。
+男は俺の足もとを一度だけ見て、\n鉄の扉の向こうへ消えた。
 @19 back_street night | kano surprised left date | gal sad right date
 gal: ……ごめん、[カノジョ]。\nウチ、もう無理だわ。
 @20 back_street night | kano pout clasp date | close

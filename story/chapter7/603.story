@@ -38,7 +38,7 @@ ore: それは聞かないでほしい。\n俺の足を、やたら見てたの�
 @18 back_street night | kano tender clasp date | close
 kano: 練習には、お手本がいるから。\n二十五・五センチ。甲は高め。\n右だけ、ちょっと外を向くの。
 @19 back_street night | dim | ore worried | close | think
-つながってしまう。ぜんぶ、きれいに。\nしかも、これはウソをつく声じゃない。\n信じたい。のどから手が出るほど、信じたい。
+つながってしまう。ぜんぶ、きれいに。\nしかも、これはウソをつく声じゃない。\n信じたい。\nのどから手が出るほど、信じたい。
 @20 back_street night | kano smile date
 kano: ね？　ただの習いごと。\nへたなうちは、言いたくなかったの。
 @21 back_street night | kano tender wave date

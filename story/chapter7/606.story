@@ -65,7 +65,7 @@ kano: ……なんで、読まないの。\n読んでよ。読んで、怒って
 @31 back_street night | ore tender | close
 ore: 君の口から、聞きたいんだ。\n声が好きだったから。最初から。 [music 9]
 @32 back_street night | plasters bare | think
-指先が、かたかった。\n知らないうちに、百日かけて、\n知らない手になっていた。
+指先が、かたかった。\n百日かけて、知らない手になっていた。
 @33 back_street night | kano sad left date | ore tender right
 ore: なあ、知ってたか？\n君には、くせがあるんだ。
 @34 lecture_hall dusk | kano smile casual clasp | flashback

@@ -22,7 +22,7 @@ kano: ……わたしも、ひとつ聞いていい？\nこれで、十二回目
 @9 back_street night | kano cry date | face
 kano: ねえ、[俺]くん。\nあの靴、元気？
 @10 back_street night | dim | ore shock | close
-元気だよ。もったいなくて、\n箱にしまってある。\n十一回、そう答えてきた。
+元気だよ。箱にしまってある。\n十一回、そう答えてきた。
 @11 back_street night | kano sad point date
 kano: このビルの表の窓にね、\n白いスニーカーが飾ってあるの。\nひもは片方だけ。ミント色の。
 @12 back_street night | ore surprised | close
@@ -71,7 +71,7 @@ ore: うん。別れよう。\nこれは、俺から言わせて。
 @34 back_street night | kano tender date | close
 kano: 九百七十日、ありがとう。\n……好きだったよ。
 @35 back_street night | kano closed date | face
-いつものあれが続くのを、待った。\n続いてくれたら、ウソにできたのに。\n[カノジョ]は、ただ頭を下げた。
+いつものあれが続くのを、待った。\n続いてくれたら、\nウソにできたのに。\n[カノジョ]は、ただ頭を下げた。
 [music off fade] [fade]
 @36 back_street night | ore sad left | gal worried right date
 gal: ……送ってこうか。駅まで。

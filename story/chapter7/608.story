@@ -9,7 +9,7 @@
 @2 campus day | ore sigh walk | wide | petals ginkgo
 失恋しても、一限はある。\nいちょうは勝手に散り、\n俺は部室のサンダルで大学に通った。
 @3 club_room dusk | pan-right
-[カノジョ]は、同好会をやめた。\nロッカーには、歩数表だけが\nきちんと最後の日まで埋めてあった。
+[カノジョ]は、同好会をやめた。\n歩数表だけが、最後の日まで埋めてあった。
 @4 club_room dusk | gonda sad crossed
 ゴンダ: 本件は、判決を出さん。\nどっちも知ってるやつの裁判は、\n……おれには、無理だ。食え。肉まんだ。
 @5 park dusk | buchou serious walk left | ore sad walk right | wide
@@ -19,7 +19,7 @@
 @7 izakaya_front night | gal sad call work | close | think
 gal: ……ごめん。\nあったかくして、寝なね。 [small]
 @8 ore_room day | ore neutral home | wide
-それきりだった。\n十一月二十三日は、月曜日で、祝日で、\n何の予定もない日として、やってきた。
+それきりだった。\n十一月二十三日は、\n月曜日で、祝日で、\n何の予定もない日として、やってきた。
 @9 genkan day his open | clerk neutral gift
 配達員: お届けものです。われもの注意、\nだそうです。ずいぶん軽いですが。
 @10 genkan day his | ore surprised gift home | close

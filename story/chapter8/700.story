@@ -21,7 +21,7 @@ ore: 顔より先に、足を見るんだな。\n占ってもらいに来たん�
 gal: 新品は読めないし。\nてか、なんで来んの。\nウチ、あんたをだましてた側だよ。
 @10 izakaya_front dusk | gal surprised left work roots | ore tender right
 ore: 『あとで驚く』って言ったきりだった。\nやっと、順番がまわってきたんだ。
-[ギャル]は、少しやせていた。\n髪の根もとが、一センチほど黒い。\n一か月ぶんの黒だ。
+[ギャル]は、少しやせていた。\n髪の根もとに、一か月ぶんの黒。
 @11 izakaya_front dusk | clerk neutral
 店員: どうぞ、行ってください。\nシフトは私が代わります。\nこの町のシフトは、だいたい私です。
 @12 izakaya_front dusk | clerk neutral left | ore doubt right

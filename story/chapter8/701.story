@@ -94,7 +94,7 @@ ore: ……それで、あの晩、\n部屋着のまま、うちの下にいた�
 @46 bar night | gal cry cover roots | bar_counter
 gal: 止めに行ったはずだったのにね。\nちょっとだけ、思っちゃったんだ。\n見ちゃえばいいのに、って。最低。
 @47 bar night | dim | ore closed | close
-怒りを探してみた。\nポケットの底まで探したが、\n糸くずしか出てこなかった。
+怒りを探してみた。\nポケットの底には、糸くずしかなかった。
 @48 bar night | gal surprised left roots | ore tender right | bar_counter
 ore: あの日、左って言うこともできた。\nでも、右って言ってくれた。\n俺は、それで助かったんだ。
 @49 bar night | gal moved roots | close

@@ -9,7 +9,7 @@
 @4 bar night | ore surprised | close
 ore: その色……どこかで見たと思ってた。\nそうか。毎日、見ないようにしてた色だ。
 @5 bar night | gal sad cover roots | face
-[ギャル]が、片手で口もとを隠した。\nマスクみたいに。\n髪の根もとの、一センチの黒。 [music off fade]
+[ギャル]が、片手で口もとを隠した。\nマスクみたいに。\n髪の根もとの、\n一センチの黒。 [music off fade]
 @6 still11
 みぞれの音が、した。
 @7 bar night | gal sad clasp roots | close

@@ -63,7 +63,7 @@ gal: あ。初めてちゃんと言えたじゃん。\nずっとケーキ屋だ�
 @30 sky night
 [fade]
 @31 street night | gal shy walk left roots | ore smile walk right | wide
-帰り道は、遠まわりをした。\nどちらが言いだしたのでもなく、\nふたりとも、曲がるべき角を見送った。
+帰り道は、遠まわりをした。\nふたりとも、曲がるべき角を見送った。
 @32 park night | gal away left roots | ore away right | wide
 [tap]
 @33 park night | gal think chin roots

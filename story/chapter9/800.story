@@ -28,11 +28,11 @@ ore: きょうは、ほんとうにごめん。\n俺、どうかしてたんだ�
 @13 ore_room night | dim | ore worried call home | close
 kano: うん。どうかしてたね。\nでも、[俺]くんのせいじゃないよ。\n自分で考えようとしたのが、いけないの。
 @14 ore_room night | dim | ore closed call home | close | dream
-なんてやさしい声だろう。\n耳から、ぬるいお湯を\n注がれているみたいだ。
+なんてやさしい声だろう。\n耳から、ぬるいお湯を注がれているみたいだ。
 @15 ore_room night | dim | ore neutral call home
 kano: これからは、わたしが数えてあげる。\n起きる時間も、歩く道も、会う人も。\nあの派手な子には、もう会わないでね。
 @16 ore_room night | dim | ore doubt call home | face
-そのとき、電話の向こうで、\nぷっ、と息のもれる音がした。\nどこかで聞いたような、笑いかただった。
+そのとき、電話の向こうで、\nぷっ、と\n息のもれる音がした。\nどこかで聞いたような、笑いかただった。
 @17 ore_room night | dim | ore worried call home | close tilt
 ore: ……いま、誰かいる？
 @18 black | kano dark call home | close

@@ -1,6 +1,6 @@
 !chapter-end
 
-@1 kano_room night dark
+@1 kano_room night dark | futon scale=0.8 y=60
 [wait 0.5] [music 4]
 [tap]
 客用のふとんは、少し短かった。\n足首から先を外に出したまま、\n二日ぶりの眠りが、俺をさらっていった。
@@ -10,7 +10,7 @@
 [fade]
 @5 still4
 [tap]
-@6 genkan night dark | kano sad home clasp | close
+@6 genkan night dark | kano sad home | close
 kano: こんなになるまで、履いて……。\n……ごめんね。\nもう少しだけ、黙ってるね。
 @7 kano_room night dark | ore worried | face
 何を？　どうして、俺の靴にあやまるんだ？\n聞けば済む。五歩の距離だ。\n俺は目を閉じて、寝息のまねをした。

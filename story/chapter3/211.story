@@ -1,7 +1,7 @@
 @1 doorway night | ore sad
 [wait 0.5] [music 11 fade]
 @2 | ore wry scratch | close
-ore: そっか。……起こして、ごめん。\nこれだけ渡したら、帰るから。
+ore: そっか。……起こして、ごめん。\nこれだけ渡したら、帰るからさ。
 @3 kano_room night drawn | jelly
 チェーンのすきまに、ゼリーを通す。\n刑務所の面会みたいだが、\nどっちが中なのかは、わからない。
 @4 | kano surprised clasp home | door_chain

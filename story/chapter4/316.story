@@ -13,7 +13,7 @@ kano: ふふ。なんだか、一年生のときみたい。\nふたりで迷子
 @7 | kano smile left | ore laugh right | petals ginkgo
 ore: 同じマンホールを四回見たときは、\nさすがに、あいさつしたもんな。
 @8 park day | kano worried walk left | ore wry walk right | wide | flashback
-ore: あんなに困ってたのに、\n思い出すと、楽しかったことしかない。
+ore: あんなに困ってたのに、\n思い出すと、楽しかったことしかないんだよな。
 @9 campus dusk | kano tender | close pan-right | petals ginkgo
 kano: 一万四千歩、ぜんぶ楽しかったよ。\n……あのころは、ふたりとも、\nポケットがからっぽだったね。
 @10 | kano shy clasp | pan-right

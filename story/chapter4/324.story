@@ -3,7 +3,7 @@
 @2 station_front night | kano surprised | close
 kano: ……顔？　わたしの？\nさっき見たばっかりなのに？
 @3 downtown night | ore shy scratch
-ore: うん。急に、見たくなって。\n……笑ってるところを。 [music 9 fade]
+ore: うん。急に、見たくなったんだ。\n……笑ってるところを。 [music 9 fade]
 @4 station_front night | kano fluster cover
 kano: な、なにそれ。\nそのために、大学から走ってきたの？\n千八百歩も？
 @5 | kano shy clasp | close

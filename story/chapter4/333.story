@@ -5,7 +5,7 @@ ore: 聞いてくれよ。まず朝、部室に来るなって。\nそれで夕�
 @3 | gal surprised wave left | ore fluster right
 gal: 待って待って、蛇口こわれてる。\nウチ、まだ片足、店ん中だし。
 @4 | ore sad | close pan-right
-ore: ごめん。夕方から、ずっと、\n十時になったら話せると思ってて。
+ore: ごめん。夕方から、ずっと、\n十時になったら話せると思ってたんだ。
 @5 | gal wry scratch | close pan-left
 gal: ……報告しろっつったの、ウチか。\nはいはい、ぜんぶ聞いたげるから。\nこぼさないように、持ってな。
 [gauge gal]

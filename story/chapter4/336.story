@@ -23,5 +23,5 @@ gal: 人をシュノーケル扱いすんなって言ったの！\nマスター�
 @11 | gal evasive chin left | ore worried right | bar_counter layered
 あんな小さな上着の、どこに入るんだろう。\nきのうから俺は、\n自分の荷物ばかり、ひろげている。
 @12 | ore smile | close pan-right
-ore: こんどは、そっちの話を聞かせてよ。\nシュノーケル、交代しよう。
+ore: こんどは、そっちの話を聞かせてくれよ。\nシュノーケル、交代しよう。
 -> 312

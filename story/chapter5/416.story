@@ -11,7 +11,7 @@ kano: いい映画だったね。\nとくに、最後の……あの、最後の
 @5 | kano date smile left | ore wry right
 あそこはよかった、と俺も言った。\n音楽もよかった。椅子もよかった。\nほめる所が尽きたころ、駅に着いた。
 @6 station_front dusk | ore smile scratch
-ore: きょうは、ありがとう。\n誘ってくれて、うれしかった。
+ore: きょうは、ありがとな。\n誘ってくれて、うれしかったよ。
 @7 | kano date tender | close
 「わたしも。ほんとうに楽しかった」\n彼女は、ひとつずつ確かめるように言った。\n卒業式の日に、教室を見まわす顔で。
 @8 crossing dusk | kano date sad clasp left | ore worried right | wide

@@ -1,6 +1,6 @@
 @1 station_front day | kano date smile clasp
 [wait 0.5] [music 6]
-@2 | ore smile point
+@2 | ore smile
 ore: 靴、新しいんだな。キャラメルみたいな色の。
 @3 | her_shoes
 ore: 縫い目が、ところどころ踊ってる。\nなんか、いいな。一生けんめいで。\n[カノジョ]に似てるよ。

@@ -1,7 +1,7 @@
 @1 station_front dusk | kano date away | wide
 [wait 0.5] [music 13]
 @2 crossing dusk | ore serious | close pan-right | focus
-ore: 待って。\n……いまの鍵、どこの？
+ore: 待ってくれ。\n……いまの鍵、どこのだ？
 @3 station_front dusk | kano date away back right | ore away far-left
 言ってしまった。\n探偵禁止令は、日没をもって失効した。\n[ギャル]には、あとで謝る。
 @4 station_front day | house_key | flashback

@@ -3,7 +3,7 @@
 @13 back_street night | otoko shock left y=-50 | drunk shock right | tilt | shock
 [effect SE_DON1] [music off]
 @14 back_street night | kano surprised left date parcel | otoko sigh y=-30 scale=1.06 | drunk shock right | wide
-男は、[カノジョ]のつま先を\nこつんと叩いて、立っただけだった。\nそこへ、月曜に俺が下じきにした、\nあの酔っぱらいが突っこんだ。
+男はただ、つま先をこつんと叩いて、\n立っただけだった。\nそこへ、月曜に俺が下じきにした、\nあの酔っぱらいが突っこんだ。
 @15 back_street night | kano worried clasp date parcel
 kano: だ、だいじょうぶですか？\nあの、お水、買ってきましょうか。
 @16 back_street night | drunk angry point | close tilt

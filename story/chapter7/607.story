@@ -57,7 +57,7 @@ gal: ……なにそれ。こんなときだけ\n息ぴったりとか、ばか�
 gal: じゃあ、これだけ言わせて。\n片っぽのウソで、\nもう片っぽのウソはチャラになんない。\nどっちも痛いまま。
 [fade]
 @28 back_street night | kano sad left date | ore serious right | wide
-ore: 俺の番だ。\n三月、みぞれの駅で、知らない子に\nあの靴をあげた。泣いてたから。\n理由は、それだけです。
+ore: 俺の番だ。\n三月、みぞれの駅で、\n泣いてる子に、あの靴をあげた。\n理由は、それだけです。
 @29 back_street night | ore cry | close
 ore: がっかりさせたくなかった。\n……ちがうな。\n俺が、がっかりされたくなかったんだ。\nごめん。
 @30 back_street night | kano moved clasp date | close

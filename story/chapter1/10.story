@@ -1,4 +1,4 @@
-@1 train night | kano closed x=-60 y=120 | ore shy x=110 | close
+@1 train night | kano closed x=-25 y=120 | ore shy x=135 | close
 [loading]
 [wait 0.5] [effect SE_TRAIN1] [music 4]
 たったひと駅なのに、彼女は俺の肩で眠った。\n髪から、知らない匂いがする。\n香水じゃない。新品のランドセルみたいな。 [effect SE_TRAIN2]

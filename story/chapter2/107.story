@@ -8,7 +8,7 @@
 [wait 0.3]
 [music 6 fade] [fade]
 @4 street day | ore smile walk | wide
-出席には、「はい」の「い」で間に合った。\n午後は空き。ひより坂商店街は、\n秋の大感謝祭でにぎわっている。
+出席には、「はい」の「い」で間に合った。\n午後は空き。商店街は、秋の大感謝祭だ。
 @5 | ore closed crossed
 歩きながら、きのうの俺を反省した。\n隠れて、つけて、得たものは自己嫌悪だけ。\nきょうの俺は、信じる男でいこう。
 @9 | clerk neutral wave left | ore think chin right

@@ -23,7 +23,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 @12 | item_ticket | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]
 @13 street day | kano away distant x=60 | peek
-向かいの八百屋のかげで、息を殺す。\nしばらくして彼女が出てきて、\n包みを抱え、駅のほうへ歩きだした。
+向かいの八百屋のかげで、息を殺す。\n彼女が包みを抱えて出てきて、駅へ歩きだした。
 @14 | ore fluster | close | think
 券を残せば、犯人は俺だと名乗るも同じ。\n棚だって、倒したままだ。\nだが戻れば、「裏」の場所は永久に見失う。
 @15 | kano away distant x=120 | dim

@@ -12,7 +12,7 @@
 @6 | ore surprised | pan-down
 ore: ん？　何か落ちてる。\n[カノジョ]が立ってたところだ。
 @7 | ore smile chin | close
-革のひもがついた、一枚のカード。\nさっき小指を出したとき、\nポケットからこぼれたのだろう。
+革のひもがついた、一枚のカード。\n小指を出したときに、こぼれたのだろう。
 @8 | dim | item_idcard | focus
 [effect SE_GIWAKU2]
 @9 | dim | item_idcard

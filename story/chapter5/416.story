@@ -29,7 +29,7 @@ ore: きょうは、ありがとな。\n誘ってくれて、うれしかった�
 @12 | kano date shock | face
 [fade]
 @15 | kano date evasive clasp left | ore surprised right
-かるたの決勝みたいな速さで、\n彼女はそれを拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
+かるたの決勝みたいな速さで、彼女は拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
 @16 | kano date worried clasp | close pan-left
 kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。
 @17 | ore worried | close pan-right

@@ -14,7 +14,7 @@ gal> いいから冷める前に食べな　ごはんも、きょうも
 [gauge gal]
 ときどきこの人は、\n居酒屋の湯のみに書いてありそうな\nいいことを言う。
 @8 | omurice covered
-俺は自分の皿を空にして、\n向かいの皿に、紙ナプキンをかぶせた。\n少しは、冷めにくいだろう。
+俺は自分の皿を空にして、\n向かいの皿に、紙ナプキンをかぶせた。
 @9 | ore closed | dinner_table lunch
 [music off fade] [fade] [phone-close]
 -> 411

@@ -39,7 +39,7 @@ gal: うわ。仕上がってんね。\n……で、合わないって？
 @19 kano_room night drawn | dim | kano serious home | close
 kano: 分かれ道のたびに、あの人、止まるの。\nぴたっと。まばたきもしないで。\nそれから急に、人が変わったみたいに\n答えを言うんだよ。
 @20 kano_room night drawn | dim | gal serious phone home
-gal: こっちにも来た。同じ文。\n……あー、それ、ウチも見た。\nなんか、誰かの返事を待ってる感じ。 [effect SE_ZAVO2]
+gal: こっちにも来た。同じ文。\n……それ、靴にも出てた。\n止まって、隠れて、また歩いて。\nなんか、誰かの返事を待ってる感じ。 [effect SE_ZAVO2]
 @22 kano_room night drawn dark | kano cold left home | gal neutral right home
 kano: 誰かが、選んでるんだよ。\nわたしたちのメッセージを横から読んで、\n好かれてるかどうか、ハートで測って。
 @23 kano_room night drawn dark | gal cold home | face

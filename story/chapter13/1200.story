@@ -50,7 +50,7 @@ kano: ねえ、[俺]くん。\n九百七十に、三十を足すと？
 @22 black | ore surprised party | face
 ore: そりゃ、千……。\n……千？
 @23 park day winter | kano shy casual scarf healed left | ore shy casual scarf right | wide | flashback
-おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日目とすると、きょうは―― [music off fade]
+おととしの、二月二十八日。\n一年ちかく迷って、やっと言えた日。\nあれを一日目とすると、\nきょうは―― [music off fade]
 @24 black | master closed wave
 [effect SE_FINGER] [music off]
 @25 bar night party | master smile | close
@@ -112,7 +112,7 @@ ore: そうだ、[ギャル]にもお礼を言わないと。\n半分は、あ�
 @54 bar night party | kano worried party | close
 kano: ……うん。\nさっきまで、そこにいたんだけどな。
 @55 bar night party | cocktail
-カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、ひとつも崩れていない。
+カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、\nひとつも崩れていない。
 @56 bar night party | ore think party | close
 ore: 帰ったのか。何も言わずに。
 @57 bar night party | dim | ore closed party | close | think

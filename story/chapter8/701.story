@@ -28,7 +28,7 @@ ore: じゃあ、足型占いは。
 @13 bar night | foot_tracing
 gal: そんな占い、ないよ。\nあれ、ただの採寸。
 @14 bar night | ore fluster fists | close tilt
-ore: ないの！？\n俺、ゴンダに自慢しちゃったよ。\nいい足だって言われたって。
+ore: ないのか！？\n俺、ゴンダに自慢しちゃったよ。\nいい足だって言われたって。
 @15 bar night | gal shy roots | close
 gal: そこは、ウソじゃないし。\n……いい足だよ。いまでも。
 @16 bar night | gal sad drink left roots | ore neutral drink right | bar_counter

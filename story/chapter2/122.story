@@ -12,7 +12,7 @@ ore: だいたい、どこの小学生が\nかわを剥ぐんだよ。
 @6 | kano wry point
 kano: 図形の勉強になるの。\n立体を、平面にひらくから。
 @7 | kano wry left | ore shock right
-ore: ひらかないで。\n六十一キロの立体を、ひらかないで。
+ore: ひらかないでくれ。\n六十一キロの立体を、ひらかないでくれ。
 @8 | kano laugh cover | close
 kano: あ、そこも聞いてたんだ。\nだいじょうぶ、痛くしないよ。\n痛かったら、失敗だもん。
 @9 | ore fluster | close

@@ -12,7 +12,7 @@ kano: 条件があります。はがきは週に一枚。\nお盆とお正月と
 @6 bar night | ore think chin | bar_counter
 ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
 @7 bar night | kano smile left | ore wry | gal laugh right | bar_counter
-こうして、ミルフィーユ条約は成立した。\n店の名前がちがうと、三方から言われた。
+こうして、ミルフィーユ条約は成立した。\nそう言ったら、店の名前がちがうと、\n三方から言われた。
 [fade]
 @8 bar night | kano closed crossed
 kano: 最後に、特別。わたしは心が広いので、\n握手を一回だけ、許します。\n三つ数えるあいだ、目をつぶってるね。

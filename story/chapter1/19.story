@@ -54,7 +54,7 @@ kano: そう。\n……みんな、ごめんね。先に帰るね。
 @31 | kano away | wide
 彼女は俺の横を、すり抜けていった。\n怒った顔なら、まだよかった。
 @32 | ore shock wave | speed
-ore: [カノジョ]、待って！
+ore: [カノジョ]、待ってくれ！
 @33 | kano sad | wide pan-right
 kano: ついてくるなら、隣にして。\nうしろは、もういや。
 @34 | buchou serious point | focus

@@ -13,7 +13,7 @@ kano: ふうん。あくび、十九回なのに。\n……焼いてくれても
 @10 | ore fluster | close
 正解は「焼いた」だったらしい。\n実際は黒こげだったのに、\nなぜ俺は、生焼けのふりをしたのか。
 @11 | kano neutral left | ore smile point right flip | desk
-ore: じゃあ、このあと川まで歩かない？\n散歩同好会の、自主練ってことで。
+ore: じゃあ、このあと川まで歩くか？\n散歩同好会の、自主練ってことで。
 @12 | kano evasive clasp | close
 kano: あ……きょうは、だめなの。\n図書館でレポート。ひとりで。\n……ほんとだよ？
 @13 | kano think clasp left flip | medium

@@ -50,7 +50,7 @@ kano: ……こんなこと、したくなかった。\n[俺]くんが、させ�
 @27 back_street night | ore worried | close
 ore: ごめ……いや、でも、さっき。\nこの目で、たしかに。
 @28 back_street night | kano cry left date | ore worried right
-kano: 何を見たの？　あんな遠くから。\n街灯ひとつで。六日も寝てない目で。
+kano: 何を見たの？　あんな遠くから。\n街灯ひとつで。寝不足の目で。
 @29 back_street night | kano sad date | face
 kano: 影がふたつ、近くにあった。\nそれだけじゃない？\nくちびるは、見えた？
 @30 swirl | kano shadow left date | otoko shadow right y=-50

@@ -21,7 +21,7 @@ ore: 見張ってない。見てたんだ。\n顔を見ようって、それだ�
 @10 | kano date pout left | ore serious right
 kano: 同じだよ。どこがちがうの。
 @11 restaurant day | kano date laugh cover left | ore laugh right | dinner_table lunch | flashback
-ore: 見張ってたら、あんなに笑えないよ。\n先生のまねで、鼻から水が出たんだぞ。
+ore: 見張ってたら、あんなに笑えないよ。\n先生のまねで、水を噴きかけたんだぞ。
 @12 | kano date sad | close | flashback
 ore: でも、ちゃんと見たら、見えちゃうんだ。\n笑ったあとで、毎回、\nちょっと苦しそうな顔をするのも。
 @13 crossing dusk | kano date surprised | close pan-left

@@ -2,7 +2,7 @@
 [wait 0.5] [music 18]
 @2 | ore think chin | close
 これは捜査ではない。\n飲み物をふたつ持つのは、あの指では大変だ。\nつまり、運搬の手伝いである。
-@3 | ore evasive walk
+@3 | ore crouch evasive walk | wide
 腰をかがめて、通路へ出る。\nこういう歩き方ばかり、うまくなった。
 @4 cinema film | film
 スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nおまえは少し、ふり向け。
@@ -12,7 +12,7 @@
 [music off fade] [fade]
 @7 cinema_lobby
 [tap]
-@8 | clerk neutral distant
+@8 | clerk neutral away distant x=40
 売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを見つめている。
 @9 | kano date away distant x=170 | ore away left
 いた。目玉のポスターの横で、背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。

@@ -7,6 +7,6 @@
 @5 | kano dark home | close
 kano: 冬物だよ。ほんとだよ？\n……ところで、戸と見つめあってる間に、\n終電が行きました。
 @6 | futon empty scale=0.8 y=60 | kano away home left | ore sigh right | wide
-誘われて泊まるのと、帰れなくて泊まるのは、\nまるでちがう。ふとんは、\n押し入れからいちばん遠くに敷かれた。
+誘われて泊まるのと、帰れなくて泊まるのは、\nまるでちがう。\nふとんは、押し入れからいちばん遠くに。
 [gauge kano]
 -> 35

@@ -14,7 +14,7 @@
 @6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
 @7 | ore worried cover right y=150 | medium
-戸が、指一本ぶん閉まりきっていない。\n俺は靴ひもを結ぶ人の姿勢で、\nその隙間に耳を寄せた。
+戸が、指一本ぶん閉まりきっていない。\n俺は靴ひもを結ぶ人の姿勢で、\nその隙間に、\n耳を寄せた。
 @9 izakaya night | kano away | wide | dim
 kano: おまたせ。……うん、だいじょうぶ。\n[俺]くんには、言ってない。
 @10 izakaya_front night | ore shock | face

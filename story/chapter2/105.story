@@ -3,7 +3,7 @@
 kano: もう行くの？\nおみそ汁、お豆腐がやっと\n四角く切れたのに。
 @2 | ore fluster clasp
 ore: ごめん、一秒でも余裕がほしい！\n豆腐には、よろしく言っといて！
-@3 genkan day | kano wry home
+@3 genkan day | kano wry home gift | held_rice_ball hers
 kano: じゃあ、おにぎりだけ。\nはい、口あけて。
 @4 | ore closed cover | close
 ore: むぐ。\nふぃっふぇきまふ。

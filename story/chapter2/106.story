@@ -1,8 +1,8 @@
 @1 kano_room morning | kano neutral home | close
 [wait 0.5] [music 9 fade]
-@2 | kano smile home wave
+@2 | kano smile home wave | close
 kano: 何も隠してないよ。\nほら、右手。ほら、左手。
-@3 | kano wink home shrug
+@3 | kano wink home shrug | close
 二回のあいだに、一拍あった。\nそして彼女は、さっきより少しだけ、\n座ぶとんの上で背が高い。
 @4 | ore doubt point
 ore: ……ちょっと、立ってみてくれる？

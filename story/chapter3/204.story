@@ -29,7 +29,7 @@ ore: ……そう。わかった、行くよ。\nいや、元気だって。す�
 @16 | ore sad phone
 [effect SE_PHONE_BTN]
 @17 | close | think
-欠席の連絡に、人数は要るだろうか。\n考えこんでいるうちに、\n窓ガラスを、最初の一粒がたたいた。
+欠席の連絡に、人数は要るだろうか。\n窓ガラスを、最初の一粒がたたいた。
 @18 residential dusk | ore away back | rain
 [tap]
 [music off fade] [fade]

@@ -1,7 +1,7 @@
 @1 izakaya night | ore worried phone | dim
 [wait 0.5] [music 3] [call-from kano] [phone-open]
 @2 | ore serious phone | close
-座敷の隅へ這っていき、息を吸う。\n聞くのは熱のことだけ。\nそれ以外は、ぜんぶ飲みこむ。
+座敷の隅へ這っていき、息を吸う。\n聞くのは熱のことだけ。ほかは、飲みこむ。
 @3 | ore neutral call
 [effect SE_PHONE_BTN] [call-talk kano]
 @4 | ore neutral call left

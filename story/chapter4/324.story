@@ -37,7 +37,7 @@ ore: ……起きてただろ。ずっと。 [music 17 fade]
 @19 station_front night | dim | tote ringing | think
 聞いたことのない着信音だった。\n手に一台。かばんに、もう一台。
 @20 | pocket photo
-写真は、出しそびれた。\nさっきの笑顔も悪くなかったのが、\nかえって、こたえる。
+写真は、出しそびれた。\nさっきの笑顔が悪くなかったのが、こたえる。
 @21 sky night
 [music off fade] [fade]
 -> 306

@@ -14,7 +14,7 @@ gal: 人をシュノーケル扱いすんなって言ったの！\nマスター�
 @7 | gal pout fists left | ore wry right | bar_counter layered
 [ギャル]は三つ続けて割り、\nひとつも食べずに、中身を俺の皿によこした。
 @8 | gal sad drink glass | close pan-left
-それから、静かになった。\nグラスを、ゆっくり回している。\nせっかくの層が、にごっていく。
+それから、静かになった。\nグラスを回すたびに、層がにごっていく。
 [tap]
 @9 | gal sad | face
 黙ると、別の人みたいだ。\nまつげの下で、何かを言おうか迷って、\nやめたのが、わかった。

@@ -28,7 +28,7 @@ ore: きょうは、ありがとな。\n誘ってくれて、うれしかった�
 電車が去って、鈴の音だけが残った。\n彼女の足もとに、古い真鍮の鍵。\nかばんから、こぼれたのだ。
 @12 | kano date shock | face
 [fade]
-@15 | kano date evasive clasp left | ore surprised right
+@15 | kano date evasive clasp bell_key left | ore surprised right
 かるたの決勝みたいな速さで、彼女は拾った。\n握った手の中で、鈴がまだ鳴っている。 [music 11]
 @16 | kano date worried clasp | close pan-left
 kano: ……いまの、聞こえた？\n電車のとき、わたしが言ったこと。

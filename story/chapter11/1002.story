@@ -74,7 +74,7 @@ gal: ついでに水曜の猫は、うちのカカト。\n兄貴の靴下の上�
 @39 back_street night | ore doubt | close
 ore: あと、水曜の部屋。マグがふたつ。\n洗濯ばさみで留めたカーテン。\nベランダで、ばさって動いた何か。
 @40 back_street night | her_shoes
-kano: ベランダには、この靴の革を干してたの。\nマグの片方は、革をしめらせる水。\nお兄さんがひざをついたのは、試験。\n百日目で、合格。本番の革を切っていいって。
+kano: ベランダには、染めたての革を干してたの。\nマグの片方は、革をしめらせる水。\nお兄さんがひざをついたのは、この靴の試験。\n百日目で、合格。本番の革を切っていいって。
 @41 back_street night | kano shy left date | ore think chin right
 ore: おめでとう。……すごいよ。\n木曜に探してたのは、その日数の手帳か。\nでも金曜のナプキンには、もうひとつ。\n九百いくつ。
 @42 back_street night | kano evasive date | close

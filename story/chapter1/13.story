@@ -10,7 +10,7 @@ ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいん�
 名将は、コンビニの店先で小銭を数えた。\nいつもはふたつ買って、彼女と食べる。
 @5 | clerk neutral | close
 店員: おひとつで、よろしいですか。\n……おひとりで、よろしいんですか。
-@6 apartment night | ore sad gift | held_pouch shut | wide
+@6 apartment night | ore sad hold pouch | wide
 よろしくはない。\nひと駅歩いて、ポーチを\n彼女の郵便受けに入れた。\n二〇三号室の窓は、暗かった。
 [fade]
 @7 ore_room night | ore sigh home

@@ -14,7 +14,7 @@
 ただし、落とし物の中身をあらためるのは、\n拾った市民の務めでもある。\n余地が出てきた。
 @9 | ore away x=-140 | wide
 [fade]
-@10 corridor dusk | ore evasive gift | held_pouch | medium
+@10 corridor dusk | ore evasive gift pouch | medium
 とにかく、図書館へ届けよう。\n俺はポーチを爆弾のように捧げ持ち、\n西日の廊下を歩きだした。
 @12 | ore doubt | face
 一歩ごとに、中で何かが、ころりと鳴る。\n指輪くらいの音にも聞こえるし、\n知らない家の鍵くらいにも聞こえる。

@@ -8,7 +8,7 @@ ore: あ……。\nえっと、その、つまり……あ……。
 言葉が、のどで玉突き事故を起こした。\n口は開いているのに、一台も出てこない。
 @4 | kano worried clasp | close
 kano: [俺]くん？\nもう六秒も、口が開いてるよ。
-@5 | ore wry gift | held_pouch shut
+@5 | ore wry gift pouch
 ore: ……お、お届けものです。\n講義室に、落ちてました。\nハンコは、けっこうです。
 @7 | kano surprised left | ore wry right
 浮気の現場に踏みこんだ男は、\nなぜか宅配便として振るまっていた。

@@ -2,7 +2,7 @@
 [wait 0.5] [music 3]
 @2 | ore worried walk | wide
 図書館のいつもの席に、彼女はいなかった。\n一階から四階まで、二周した。
-@3 back_street dusk | ore sad gift | held_pouch | wide pan-right
+@3 back_street dusk | ore sad hold pouch | wide pan-right
 ポーチを持ったまま、一時間さまよった。\n気づけば駅の裏手の、知らない路地。\nその奥に、見慣れたミント色が―― [music off fade]
 @5 back_street dusk | kano smile clasp x=-90 | otoko shadow dark flip x=40 scale=1.15 y=20 | wide pan-left
 いた。[カノジョ]だ。\n隣に、やたらと背の高い影がいる。\n影は身をかがめて、\n彼女の耳もとで、何か言った。

@@ -1,6 +1,6 @@
 @1 izakaya night | kano smile left | ore wry right
 [wait 0.5] [music 3 fade]
-@2 | ore wry gift | held_pouch shut
+@2 | ore wry gift pouch
 ore: そうだ、これ。講義室に落ちてた。\nこれを届けに来たんだ。\nそれだけ。ほかに用はない。
 @3 | kano surprised clasp
 kano: あっ、探してたの！\n……よく、ここがわかったね？

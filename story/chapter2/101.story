@@ -14,7 +14,7 @@ ore: 九時五分！？\n出席は九時半。火曜の一限は、\nあと一�
 @9 | ore doubt phone
 宛先は合っている。たぶん。\n聞いてもいない予定が届くのは、\n親切だろうか。先回りだろうか。
 @10 genkan day his | old_sneaker
-靴に足をねじこむと、右の底がべろりと\n半分はがれた。一歩踏みだす。ぺたん。\nきのうより、発音がよくなっている。
+靴に足をねじこむと、右の底が\nべろりと半分はがれた。一歩踏みだす。\nぺたん。きのうより、発音がよくなっている。
 @11 genkan day his | ore away
 [wait 1] [effect SE_DOOR_OPEN] [music off fade]
 @12 genkan day his

@@ -12,9 +12,9 @@ kano: ふふっ。そうだね。ごめんなさい。\nそれは、わたしが
 kano: 待ってて。そこの自販機で買ってくる。\n……こんどは、すぐ戻るから。
 @7 | hot_can tea
 kano: はい、十四秒。\nあったかいほうじ茶にしたよ。
-@8 crossing dusk | ore moved clasp
+@8 crossing dusk | ore moved clasp can
 ore: ありがとう。……しみるなあ。\n言ってみるもんだ。
-@9 | kano date tender left | ore closed clasp right
+@9 | kano date tender left | ore closed clasp can right
 kano: これで、おあいこね。\nきょうの件は、ぜんぶ解決。
 @10 station_front dusk | kano date wry wave
 kano: 冷めないうちに飲んでね。\nじゃあ、わたし、この電車だから。

@@ -20,9 +20,9 @@ kano: わたし、覚悟してたのに。\n何を聞かれても、ちゃんと
 kano: ちょっとだけ、肩かして。\n十かぞえたら、返すから。
 @11 sky dusk
 ore: ……十、過ぎたよ。
-@12 crossing dusk | kano date tender x=-145 | ore tender x=145 | close | dream
+@12 crossing dusk | ore tender x=100 | kano date closed x=-60 y=80 | close tilt | dream
 kano: いま、六の途中。\nきょうの六は、長いの。
-@13 crossing dusk train | kano date closed x=-50 | ore closed x=60 | wide | petals ginkgo
+@13 crossing dusk train | kano date closed x=-30 y=25 | ore closed x=45 | wide | petals ginkgo
 電車を、二本見送った。\n髪から、秋の日なたの匂いがした。\nこれでいい。これが正解だ。
 @14 crossing dusk | ore neutral | face
 幸せな頭で、いまの会話を巻き戻す。\nもう一度、味わおうとして――\n足りないものに気づいた。 [music off fade]

@@ -1,6 +1,6 @@
 @1 kano_room morning | kano surprised home left | ore fluster run right
 [wait 0.5] [music 5]
-kano: もう行くの？\nおみそ汁、お豆腐がやっと\n四角く切れたのに。
+kano: もう行くの？\nおみそ汁、\nお豆腐がやっと四角く切れたのに。
 @2 | ore fluster clasp
 ore: ごめん、一秒でも余裕がほしい！\n豆腐には、よろしく言っといて！
 @3 genkan day | kano wry home gift | held_rice_ball hers

@@ -11,7 +11,7 @@
 @6 | ore fluster wave | tilt
 ore: うわあ！　何もしてません！\n先生、帰ったんじゃ。
 @7 corridor dusk | sensei neutral point
-先生: 言い忘れた。おととい、あのお嬢さんの\nかばんから、何かがロッカーの脇へ落ちた。\n教えようと、けさから待っておったのだが。
+先生: 言い忘れた。\nおととい、あのお嬢さんのかばんから、\n何かがロッカーの脇へ落ちた。\n教えようと、けさから待っておったのだが。
 @8 | sensei away distant
 [fade]
 @9 club_room dusk | shut_diary wedged

@@ -38,7 +38,7 @@ kano: おやすみ、[俺]くん。\n一か月後、びっくりしないでね�
 ore: ええと、「祝・100」……？\nその先は、金のシールの下か。 [effect SE_GIWAKU2]
 @15 | ore doubt chin | close | think
 百日記念なら、おととしの初夏に済ませた。\nでは、いまごろ百日を迎えるのは、\n[カノジョ]と、誰だ。
-@16 | ore serious fists
+@16 | ore serious point
 待て。数えろ。彼女ならそうする。\n二年で七百三十。足すことの八か月。\n指が足りないので、ベンチの脚も借りた。
 @17 burst | ore laugh fists
 来月で、千日だ！\n「あと一か月」とも、ぴったり合う！\n最後のゼロが、シールの下に隠れているのだ！
@@ -46,7 +46,7 @@ ore: ええと、「祝・100」……？\nその先は、金のシールの下�
 来月の贈り物を、なぜよりによって、\nあの土曜の前日に受け取るのか。\nシールをめくれば、二秒でわかる。
 @19 hearts | ore closed clasp
 だが、待つと約束した男は、めくらない。\nゼロがひとつ、あるかないかの話だ。\nゼロは、ないのと同じだし。まあ、いいか。
-@20 platform night | pocket
+@20 platform night | pocket box
 [{item}]を手に入れました [get ITEM_KOBAKO]
 @21 platform night train | ore smile away | wide | dream
 [tap]

@@ -48,7 +48,7 @@ ore: ……そんなの、初めて聞いた。
 kano: 初めて聞かれたもん。
 @24 back_street night | kano pout left date | ore wry scratch right
 ore: けんかも、初めてだ。\nこんなにのどが痛くなるんだな。
-kano: もっと早く、くだらないことで\nしておけばよかったね。\n目玉焼きに何をかけるか、とかで。
+kano: もっと早く、くだらないことで\nけんかしておけばよかったね。\n目玉焼きに何をかけるか、とかで。
 @25 back_street night | kano moved date | close
 kano: ……ねえ、ここでやめない？\nいまなら、ただのけんかで帰れるよ。
 @26 back_street night | ore closed | close

@@ -71,7 +71,7 @@ kano: あれも[俺]くんのだよ。千日目の。\nほかの人に贈り物�
 @34 back_street night | dim | ore think chin | close | think
 千日目は、一か月も先だ。\nそれをなぜ、きのう受け取った？\nきのうでないと、間に合わなかった？
 @35 bar day | kano shy left date | otoko neutral right y=-50 | bar_counter | flashback
-きょうの午後、バーの植木ごしに\n聞こえた声が、よみがえる。\n「きょうで、百日ですね」
+きょうの午後、\nバーの植木ごしに聞こえた声が、よみがえる。\n「きょうで、百日ですね」
 @36 back_street night | ore surprised | face
 ore: 千と、百。\n……ゼロが、ひとつちがう。
 @37 back_street night | kano worried left date | ore serious right

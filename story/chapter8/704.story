@@ -52,7 +52,7 @@ gal: 正直でよろしい！　全部食え！
 @23 genkan morning his | gift_sneakers
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
 @24 genkan morning his | empty_shoebox | new_shoes single
-その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、油を入れている。
+その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、\n油を入れている。
 [fade]
 @25 genkan morning his
 皿を洗っていると、\n呼び鈴が、開廷の木づちみたいに鳴った。

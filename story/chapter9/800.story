@@ -43,7 +43,7 @@ kano: テレビだよ。ほんとだよ？\n……あれ。[俺]くん、\nい�
 ore: 考えてない。テレビだ。\n最近のテレビは、よく笑うから。
 @21 black | kano tender call home | face
 kano: いい子。\nじゃあ、わたしのあとに続けて。\n「今週は、なんにもなかった」
-続けた。三回、続けた。\n三回目には、自分の声に\n聞こえなくなっていた。
+続けた。三回、続けた。\n三回目には、\nもう自分の声に聞こえなかった。
 @22 ore_room night | ore laugh call home | dream
 すると、どうだろう。\n胸のつかえが、すうっと溶けて、\n部屋の電気まで明るくなった。 [music 31]
 @23 sparkle | ore smile call home | close

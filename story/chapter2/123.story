@@ -3,7 +3,7 @@
 @2 | kano worried clasp
 kano: そうなの。手も冷たくて。\n[俺]くん、就活で二十社受けたでしょ。\nコツ、教えてくれない？
 @3 | ore shy scratch
-頼られてしまった。\n十九社に落ちた経験が、\n初めて人の役に立とうとしている。
+頼られてしまった。十九社に落ちた経験が、\n初めて人の役に立とうとしている。
 @4 | kano smile left | ore smirk point right flip
 ore: ノックは三回。目は、相手のネクタイ。\n困ったら「御社の将来性です」。\nあと、刃物は出さないほうがいい。
 @5 | kano laugh wave

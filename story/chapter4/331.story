@@ -9,7 +9,7 @@
 @5 back_street dusk | otoko neutral back | dream
 いとこなら、土曜に会ってもいい。\nビルの裏口から入ってもいい。\n親戚とは、勝手口から来るものだ。
 @6 hearts | ore tender clasp | close
-将来は、俺のいとこにもなる人だ。\n正月には、\n高いところの物を取ってもらおう。
+将来は、俺のいとこにもなる人だ。\n正月には、高いところの物を取ってもらおう。
 @7 station_front night | ore grin phone
 相棒への報告は、あとでいいだろう。\n「事件は解決、犯人は親戚」。\n悔しがる顔が目に浮かぶ。
 @9 | ore away distant | dream

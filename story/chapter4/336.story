@@ -19,7 +19,7 @@ gal: 人をシュノーケル扱いすんなって言ったの！\nマスター�
 @9 | gal sad | face
 黙ると、別の人みたいだ。\nまつげの下で、何かを言おうか迷って、\nやめたのが、わかった。
 @10 | gal closed | close pan-left | think
-わかるのだ。俺も毎日やっているから。\nあれは、ポケットに\n物をしまうときの顔だ。
+わかるのだ。俺も毎日やっているから。\nあれは、ポケットに物をしまうときの顔だ。
 @11 | gal evasive chin left | ore worried right | bar_counter layered
 あんな小さな上着の、どこに入るんだろう。\nきのうから俺は、\n自分の荷物ばかり、ひろげている。
 @12 | ore smile | close pan-right

@@ -17,7 +17,7 @@ kano: 毎日隣を歩いてる人なら、\nわかってくれるかなって、
 @9 | her_shoes
 彼女は右の靴を、左の靴のうしろに隠した。\nさっきまで、あんなに見せたがっていたのに。
 @10 | kano date away distant x=-150 | ore sigh right
-探偵禁止の誓いは、\n集合から四十秒で破られた。\n二十三羽の鳩が、証人である。
+探偵禁止の誓いは、集合から四十秒で破られた。\n二十三羽の鳩が、証人である。
 @11 | kano date away | wide
 [gauge kano]
 @12 sky day

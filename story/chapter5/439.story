@@ -2,7 +2,7 @@
 
 @1 park night
 [wait 0.5] [music 4 fade]
-@2 | kano date walk tender x=-70 | ore walk tender x=80 | wide
+@2 | kano date walk tender x=-52 | ore walk tender x=62 | wide
 あおば公園の、いつものコースを歩いた。\n絆創膏にさわらないように手をつなぐと、\n小指しか残らなかった。
 @3 | kano date smile | close
 kano: けんか、しちゃったね。\n記念すべき、一回目だ。
@@ -26,7 +26,7 @@ ore: へえ、理想の上司じゃないか。\n職場に恵まれたなあ。
 そういえば、誰と会うのかは聞いたが、\nそれが灰色の髪かどうかは、聞いていない。
 @13 sparkle | ore smile
 だが、七十歳なら灰色で当然だ。\n背が高く見えたのは、\nたまたま腰の調子がよかったのだろう。
-@14 park night | kano date away x=-60 | ore away x=70 | wide
+@14 park night | kano date away x=-45 | ore away x=55 | wide
 小指をつないだまま、駅へ戻る。\n彼女のかばんの中で、\n鈴が、機嫌よく鳴っていた。
 @15 sky night | pan-up
 [fade]

@@ -49,7 +49,7 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 紳士小物。名入れ刻印。八千円。\nどこかの紳士の持ち物に、\n消えない字で、何かが彫られた。
 [{item}]を手に入れました。 [get ITEM_MEISAI]
 @24 | ore think chin | think
-俺の誕生日は、五月だ。\nそれに俺は、どちらかといえば、\n紳士ではない。
+俺の誕生日は、五月だ。\nそれに俺は、どちらかといえば、紳士ではない。
 @25 mall day | floor_guide pointed | flashback
 [tap]
 @26 restaurant day | tote shopping | flashback

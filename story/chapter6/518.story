@@ -12,7 +12,7 @@ gal: ……行った？ [music off fade]
 @6 doorway day | kano away home | wide | peek
 足音は、ごみ置き場で折り返した。\n革の切れはしみたいなものが透けた袋を置いて、\n部屋へ戻っていく。
 @7 apartment day | gal date closed x=-145 | ore surprised x=145 | close
-ドアが閉まった。\n[ギャル]の手は、まだ\n俺のパーカーを握っている。
+ドアが閉まった。[ギャル]の手は、まだ\n俺のパーカーを握っている。
 @8 | gal date shy clasp | close
 gal: なんで、ウチのほう隠すの。\n自分が見つかったら、終わりなのに。
 @9 | ore wry scratch

@@ -3,7 +3,7 @@
 @2 | ore shock | face | shock
 まずい。これは、どう見ても浮気だ。\n浮気を調べに来て、\n彼女の家の前で、浮気の形になっている。 [effect SE_SHOCK]
 @3 swirl | ore think chin
-何か言って、この空気を壊さなくては。\n色気のかけらもない一言を。\n順に検討しよう。 [music 7]
+何か言って、この空気を壊さなくては。\n色気のかけらもない一言を。順に検討しよう。 [music 7]
 @4 hearts | gal date shy | close
 「まつげ、長いね」。\n論外だ。火に油である。
 @5 swirl | ore evasive | close

@@ -12,7 +12,7 @@
 @4 | gal date neutral left | ore doubt right
 ore: 何を見てるんだろう。\nここからだと、ガラスが光って……。
 @5 | gift_sneakers
-雲が動いて、見えた。\n白いスニーカーだ。\nあれと、よく似た形の。
+雲が動いて、見えた。\n白いスニーカーだ。あれと、よく似た形の。
 @6 | ore sad | close
 ore: ……そうだ。五円。\nどこかで聞いたと思ったら。
 @7 | gal date worried | close

@@ -41,7 +41,7 @@ ore: ……それ、本人の前で再現して\nだいじょうぶなやつ？
 @23 workshop day | kano tender casual left healed | gal surprised casual right | flashback
 kano: その靴は、持っていてください。\nあの人が、あなたにあげたんだから。
 @24 workshop day | gal worried casual | close | flashback
-gal: でも、それじゃ、そっちの気が\n済まないっしょ。
+gal: でも、それじゃ、\nそっちの気が済まないっしょ。
 @25 workshop day | kano think casual chin healed | flashback
 kano: 済みません。だから、次を贈ります。\nでも売ってる靴だと、またどこかで、\n泣いてる人にあげちゃう……。
 @26 back_street night | ore wry | close

@@ -13,7 +13,7 @@
 @4 ore_room dusk | ore think chin party | close
 ore: 正装のこと、か。\n上は、なんとかなったけど……。
 @5 genkan dusk his | old_sneaker broken
-あれから一か月、靴を買うのは\nかたく禁じられている。\n理由は忘れた。忘れたことになっている。
+あれから一か月、\n靴を買うのは、かたく禁じられている。\n理由は忘れた。忘れたことになっている。
 @6 genkan dusk his | ore wry shrug party
 ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないか。
 @7 genkan dusk his open | ore away party | wide

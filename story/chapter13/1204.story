@@ -30,7 +30,7 @@ ore: ありがとう。ちゃんと、聞いた。\n……俺は、[カノジョ
 @15 bar night | gal tender | close
 gal: うん。知ってる。\n測ったの、ウチだもん。
 @16 bar night | gal surprised left | ore sad right | bar_counter
-ore: でも、人をちゃんと見るってことを\n教えてくれたのは、君なんだ。\nその君が、黙って消えようとしてる。
+ore: でも、人をちゃんと見ること。\nそれを教えてくれたのは、君なんだ。\nその君が、黙って消えようとしてる。
 @17 bar night | ore serious fists | close
 ore: 修業には行ってほしい。でも、\n逃げるついでには、しないでほしい。\n君を失くして、まあいいか、は無理だ。
 @18 bar night | gal cry cover | close
@@ -62,7 +62,7 @@ kano: 座ってて。\n……許せないのは、黙って行くこと。\n百�
 ore: ……座ってます。
 [fade]
 @31 bar night | kano cry | face
-kano: わたし、[ギャル]ちゃんとの日も\n数えてるんだよ。きょうで百三十六日。\n勝手に、止めないでよ。
+kano: わたし、\n[ギャル]ちゃんとの日も数えてるんだよ。\nきょうで百三十六日。\n勝手に、止めないでよ。
 @32 holding_on
 kano: つかまえた。\nもう、バスが来たって、はなさないから。 [effect SE_HOLD]
 -> 1205

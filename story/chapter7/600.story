@@ -44,7 +44,7 @@ ore: なんにもない一週間なら、\n俺、もう少し眠れたと思う�
 @35 back_street night | kano cold date | face
 kano: じゃあ、証拠はある？\n九百七十日いっしょにいた人を\nウソつきって呼べるだけの、証拠。
 @36 back_street night | dim | pocket
-右手が、勝手にポケットへ逃げた。\n考えたくないものを、片っぱしから\n押しこんできた、あのポケットへ。
+右手が、勝手にポケットへ逃げた。\n考えたくないものを、\n片っぱしから押しこんできた、\nあのポケットへ。
 @37 back_street night | ore think | close
 ore: ……ここに入れたものを出すのは、\n生まれて初めてなんだけど。
 @38 back_street night | kano cold left date | ore serious right | wide

@@ -14,7 +14,7 @@ kano: 夕方は、影がのびるからね。\nわたしは図書館。誰とも
 ore: 誰とも会わずに、ひとり。\n……まちがいないんだな。
 @5 back_street night | ore serious | close | focus
 ore: だったら、おかしいんだ。\nあの夕方、誰かといっしょだったと、\n君は自分の言葉で書いてる。
-ore: 俺がそれを、ちゃんと\n取っておいたのなら――
+ore: 俺がそれを、\nちゃんと取っておいたのなら――
 @6 back_street night | dim | pocket | focus
 [evidence 0]
 -> 602 610 615

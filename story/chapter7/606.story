@@ -39,7 +39,7 @@ kano: ……ほしいって、言わなかったから。
 @18 back_street night | kano sad left date | ore serious right | wide
 ore: きょうで、百日。さかのぼれば七月だ。\n……あの人との、百日なんだな。
 @19 back_street night | dim | open_box key | think
-鍵の下に、小さくたたんだ\n便せんが敷いてあった。\n見なれた、まるい字がすけている。
+鍵の下に、\n小さくたたんだ便せんが敷いてあった。\n見なれた、まるい字がすけている。
 @20 back_street night | kano shock clasp date | close
 kano: だめ。それは、読まないで。\nお願い。それだけは。 [music off fade]
 @21 back_street night | dim | ore think | close
@@ -83,7 +83,7 @@ kano: かんたんだよ、そんなの。\nわたしは、あの人のことな
 @40 back_street night | kano shock cover date | face | shock
 kano: ほん―― [effect SE_SHOCK] [shake 3 0.3]
 @41 back_street night | dim | kano shock cover date | close tilt
-両手で、口をふさいでいた。\n指のすきまから、残りの三文字が\nこぼれそうになっていた。
+両手で、口をふさいでいた。\n指のすきまから、\n残りの三文字がこぼれそうだった。
 @42 back_street night | ore moved | close
 ore: ……もう一回、やってみる？\n何回でも、待つよ。
 @43 back_street night | kano cry cover date | close

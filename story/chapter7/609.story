@@ -21,7 +21,7 @@ kano: 不安なら、何をしてもいいの？\nわたしは、こわかった
 @12 gloom | ore sad | wide
 一言も、まちがっていなかった。\n正しいことだけで人を埋められるのを、\n俺は初めて知った。
 @13 back_street night | kano sad left date | ore serious right
-ore: ……じゃあ、ひとつだけ。\n昼間、家を出るときに使ってた\nもう一台の電話を、見せてほしい。
+ore: ……じゃあ、ひとつだけ。\nもう一台の電話を、見せてほしい。\n昼間、家を出るときに使ってたやつ。
 kano: そこまで見てたんだ。\n前髪を切っても、気づかないのにね。
 @14 back_street night | dim | second_phone
 kano: ……これのこと？

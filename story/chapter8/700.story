@@ -25,7 +25,7 @@ ore: 『あとで驚く』って言ったきりだった。\nやっと、順番�
 @11 izakaya_front dusk | clerk neutral
 店員: どうぞ、行ってください。\nシフトは私が代わります。\nこの町のシフトは、だいたい私です。
 @12 izakaya_front dusk | clerk neutral left | ore doubt right
-ore: さっき、うちに荷物を\n届けてくれましたよね……？
+ore: さっき、\nうちに荷物を届けてくれましたよね……？
 @13 izakaya_front dusk | gal serious work roots | close
 gal: ……三十秒待ってて。\nロッカーに、置きっぱのものがある。
 @14 izakaya_front dusk | gal serious clasp casual roots left | kraft_bag hug left | ore surprised right

@@ -54,12 +54,12 @@ kano: よくできました。おやすみ。\nそのまま、ずっと、その
 @25 ore_room night | ore smile phone home | dream
 [effect SE_PHONE_BTN] [hang-up kano]
 @26 ore_room night | ore smile chin home
-さて。寝る前に、今週のことを\n正しく覚えなおしておこう。 [phone-close]
+さて。寝る前に、\n今週のことを正しく覚えなおしておこう。 [phone-close]
 @27 ore_room day | phone | dream
 日曜のメッセージは、リツあてだった。\n本人がそう言うのだから、\nこれほど確かなことはない。
 月曜の背の高い影は、電柱だ。
 @28 back_street dusk | kano smile casual left | otoko shadow right y=-50 | dream
-電柱だって、耳もとで\nささやきたい夕方くらいある。
+電柱だって、\n耳もとでささやきたい夕方くらいある。
 @29 back_street day | dream
 火曜のビルは、建っていただけ。\nビルとは、そういうものだ。
 @30 apartment night | rain | dream

@@ -18,7 +18,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 相手の声が、もう少しで聞こえそうだ。\nあと五センチ。あと三センチ。\n棚が、いっしょについてきた。
 @10 | ore shock shrug | tilt | spools | focus
 がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
-@11 | kano surprised call left | clerk neutral right | focus
+@11 | kano surprised call left | ore fluster run right | focus
 彼女がふり向くより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
 @12 | item_ticket | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]

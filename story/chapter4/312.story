@@ -10,7 +10,7 @@ ore: へえ。何屋なんだ？
 @4 | gal evasive drink | close pan-left
 gal: んー、地味なやつ。\nウチも同じこと、やりたかったんだけど、\n兄貴の下は、しゃくじゃん？
 @5 | gal wry shrug | bar_counter layered
-gal: で、よその会社、片っぱしから受けたの。\n「わたくし」とか言っちゃって。\nウケるっしょ。十四社、ぜんぶ落ちたし。
+gal: で、よその会社、片っぱしから受けたわけ。\n「わたくし」とか言っちゃって。\nウケるっしょ。十四社、ぜんぶ落ちたし。
 @6 | gal sad | close pan-left
 gal: 最後のとこなんか、最終までいってさ。\n「あなたでなくても、いいんですよね」って。\n……あれ、けっこう残るね。
 @7 | gal grin point | bar_counter layered

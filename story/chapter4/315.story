@@ -24,7 +24,7 @@ kano: 探さなくていいよ。\nもし見つけても、ぜったい開かな
 @14 club_room dusk | sensei sit closed crossed x=90 | wide pan-right | flashback
 部室だけ、らしい。\n朝から先生がロッカーの前で昼寝していて、\nどうしても近づけなかったのだという。
 @15 campus dusk | ore think chin | pan-left | think
-「部室に来なくていい」の意味が、わかった。\n開かれたくない何かが、\nたぶん、あの部屋に落ちている。
+「部室に来なくていい」の意味が、わかった。\n開かれたくない何かが、あの部屋にある。
 @16 | kano sad clasp | close pan-right
 目の前には、泣きそうな恋人。\n五十歩うしろには、部室棟。\n俺の体は、ひとつしかない。
 @17 | ore serious | face | think

@@ -9,7 +9,7 @@
 @3 platform night train
 [effect SE_TRAIN2] [fade]
 @4 platform night | kano neutral distant
-階段をまちがえて、反対のホームに出た。\n線路の向こうに、[カノジョ]が見える。\nこちらには、気づいていない。 [effect SE_TRAIN1]
+階段をまちがえて、反対のホームに出た。\n線路の向こうに、[カノジョ]が見える。 [effect SE_TRAIN1]
 @5 | kano serious clasp back
 ごみ箱の前で、写真の裏から\n何かを、そうっとはがしている。
 @6 | kano cold | close pan-left

@@ -16,7 +16,7 @@ ore: ゆっくりでいいよ。\n行列、おつかれさん。
 @11 mall day | kano date walk smile left | ore walk neutral right | wide
 最近のお手洗いは、\n並んだ人に記念品を配るのだろう。\nそういうことにして、店を出た。
 @12 | pocket
-ポケットの中で、紙袋の件が\n朝の原稿の上に、どさりと乗った。\n原稿は、また少し遠くなった。
+ポケットの中で、紙袋の件が\n朝の原稿の上に、どさりと乗った。
 @13 | wide pan-up
 [fade]
 -> 412

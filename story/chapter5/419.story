@@ -47,7 +47,7 @@ gal: 言わない。ウチの目、いま信用できないから。\n……ね�
 ore: 思うよ。知らせないほうがいいことも。\n八か月、試してみた。\n毎日ちょっとずつ、隣が遠くなるんだ。
 @22 | gal home angry fists | close pan-left
 gal: ……なんで、こういうときだけ\nまっすぐ歩くかなあ。\nかかと、外しか減ってないくせに！
-@23 | gal home pout fists left | ore shock right | tilt | focus
+@23 | gal home pout fists x=-60 | ore shock x=85 | tilt | focus
 ore: 痛っ！\nなんで殴った、いま！ [effect SE_DON2]
 @24 | gal home wry hip
 gal: 気合。……十時に駅ね。\nあんたが何て言おうと、ついてくから。\n最後まで、ウチが連れてく。

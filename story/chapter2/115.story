@@ -14,7 +14,7 @@
 拾って、名前を読んで、ふりがなも読んで。\nそれで彼女は、何も言わずに出ていった。\nよく切れる刃物を持って。
 @8 | clerk neutral | close
 視線を感じた。店員さんが、\n俺のフードを、じっと見ている。\n赤い糸が、一メートルほど垂れていた。
-@9 | clerk neutral left | ore fluster clasp right
+@9 | clerk neutral left | ore fluster bow right
 棚の件を、直角におわびした。\n糸は買いとった。三百八十円。\n運命の赤い糸にしては、安い。
 @10 street dusk | ore sad run | wide | speed
 外へ飛び出し、駅まで走ってみた。\nミント色は、もうどこにもいない。\n俺の名前だけが、彼女に同行している。 [effect SE_DASH0] [music off fade]

@@ -17,7 +17,7 @@
 @9 | kano date away distant x=170 | ore away left
 いた。目玉のポスターの横で、背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
 @10 | second_phone talking
-革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。いつもの場所で」
+革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。\nいつもの場所で」
 @11 cinema film audience | kano date smile clasp left | ore shock right | cinema_seats
 俺は、彼女より先に席へ戻った。\n二分後、「ただいま」と座った彼女は、\n飲み物を持っていなかった。 [effect SE_GIWAKU2]
 [fade]

@@ -16,7 +16,7 @@ kano: うん。\nそれで、[俺]くんは何が聞きたいの。\nひとつ�
 ひとつだけ。\n鍵でも、袋でも、電話でもない。\nそんなものは、ぜんぶ枝だ。
 @9 ore_room morning | phone | flashback
 幹は、日曜の朝からずっと同じだ。\n次の土曜も、同じ場所で。
-@10 crossing dusk | pocket
+@10 crossing dusk | pocket empty
 口に出したら、もうポケットには戻せない。\n答えのほうも、たぶん入らない。
 @11 | kano date worried clasp
 のどの奥に、言葉がふたつ並んでいる。\nどちらも本心だ。\n片方を言えば、彼女はきっと笑う。

@@ -51,7 +51,7 @@ ore: 似合ってるよ、その服。\n朝、言いそびれたけど。
 @26 sky dusk
 [tap]
 @27 back_street dusk
-駅裏の路地の、入り口に着いた。\n月曜に、影を見た場所だ。\nひとつきりの街灯が、またたいて、ついた。
+駅裏の路地の、入り口に着いた。\n月曜に、影を見た場所だ。\n街灯がひとつ、またたいて、\nそれから、ついた。
 @28 | gal date away left | ore away right | wide
 [tap]
 @29 | lace_strap

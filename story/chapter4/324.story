@@ -24,9 +24,9 @@ kano: 聞いても、最後まで、そこにいてね。\n途中で「まあ、
 kano: あのね。わたし、七月から―― [music off fade]
 @13 | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
-@14 | kano evasive phone
+@14 | kano evasive phone tote
 kano: ……あ。かばんの中？\nち、ちがうの。スマホは、ほら、\nここに持ってるし。
-@15 | kano wry phone left | ore doubt right
+@15 | kano wry phone tote left | ore doubt right
 kano: 目覚まし時計だよ。持ち歩いてるの。\n二度寝しないように。……ほんとだよ？
 @16 | kano fluster run
 kano: ごめん、起きなきゃ！\nいまの話、なし！　あした、駅でね！

@@ -8,9 +8,9 @@ kano: ありがとう。大切に使います。\nしおりひもは、ついて
 ore: うん。開かないし、\n七月のことも、何も知らないけど。
 @5 station_front night | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
-@6 | kano evasive phone
+@6 | kano evasive phone tote
 kano: ……鳴ってないよ。\nほら、わたしのスマホ、まっくらでしょ。
-@7 | kano wry phone left | ore doubt right
+@7 | kano wry phone tote left | ore doubt right
 kano: これはね、かばんの音。\nそういう、かばんなの。
 @8 | tote ringing scale=1.15
 ore: かばん、震えてるけど。\n出なくていいのか。

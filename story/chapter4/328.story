@@ -10,9 +10,9 @@ ore: あ……。\nそれは、その、お父さんがこわくて。
 kano: わたしの育った町に、\n何があるかも知らないのに、\nないものだけ、よくわかるんだね。
 @6 | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
-@7 | kano evasive phone
+@7 | kano evasive phone tote
 kano: …………。\nいまのは、わたしのじゃないよ。\nわたしのは、手に持ってるから。
-@8 | kano worried phone left | ore doubt right
+@8 | kano worried phone tote left | ore doubt right
 kano: わたしのかばんの中で、\nだれかのが、鳴ってるだけ。
 @9 downtown night | ore worried wave
 ore: それ、ふつうはもっと驚くところだろ。\nなあ、待ってくれ。

@@ -3,19 +3,19 @@
 [wait 0.5] [music off]
 [tap]
 [music 17 fade] [fade]
-@2 | kano date smile point left | wide pan-right
+@2 | kano date smile point tote left | wide pan-right
 彼女が選んだのは、『探偵のうしろ』。\nポスターの大きな目玉と、目が合った。\nよりによって、探偵ものである。
-@3 | kano date walk neutral left | ore think right
+@3 | kano date walk neutral tote left | ore think right | wide
 列に並ぶあいだ、彼女はかばんを\n右、左、右と、三回持ちかえた。指が痛むのだ。
 @4 | ore smile wave
 ore: それ、俺が持つよ。貸してみな。 [music off fade]
-@5 | kano date shock clasp | close tilt | focus
+@5 | kano date shock clasp tote | close tilt | focus
 kano: さわらないで！
 @6 | ore surprised | close
 ore: ……ごめん。\n重そうだったから、つい。
-@7 | kano date worried clasp left | ore worried right | wide
+@7 | kano date worried clasp tote left | ore worried right | wide
 声は、ロビーの端まで届いた。\nいちばん驚いた顔をしていたのは、\nかばんを抱きしめた本人だった。
-@8 | kano date sad clasp | close
+@8 | kano date sad clasp tote | close
 kano: ううん、わたしこそ、ごめん。\nこれは……自分で持たなきゃいけないの。\n重いのも、わたしのせいだから。
 @9 | pan-left
 [music 17 fade] [fade]

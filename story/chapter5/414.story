@@ -6,7 +6,7 @@ ore: ……いま、どこかで\nブーッて鳴らなかった？
 [wait 0.5]
 @5 | kano date wry clasp left | ore neutral right | cinema_seats
 kano: おなかかな。……のど、かわいちゃった。\n飲み物、買ってくるね。\nスマホ、席に置いとくから見てて。
-@6 | kano date away back far-left | ore worried right | cinema_seats
+@6 | kano date away tote back far-left | ore worried right | cinema_seats
 [tap]
 [fade]
 @7 cinema film | film

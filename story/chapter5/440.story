@@ -15,7 +15,7 @@ ore: 入場券、百五十円。\nきょうの俺は、羽ぶりがいいんだ�
 kano: ありがとう。待つって言ってくれて。\nわたし、あした、がんばれる。
 @5 | kano date surprised
 kano: あれ、定期どこだろう。\n降りるとき、いるのに。\nちょっと待ってね、底のほうに……。
-@6 | kano date worried clasp left | ore tender right
+@6 | kano date worried clasp tote left | ore tender right
 かばんの中を、両手でかきまわす。\n俺は紳士なので、のぞかずに月を見ていた。
 @7 | wide pan-down
 [effect SE_KOTO]

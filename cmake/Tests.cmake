@@ -9,6 +9,9 @@ if(test_sources)
   add_executable(unit_tests ${test_sources})
   target_include_directories(unit_tests PRIVATE tests)
   target_link_libraries(unit_tests PRIVATE game player script GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+  # Some run the real program, as a player would start it twice.
+  target_compile_definitions(unit_tests PRIVATE AUTOPLAY="$<TARGET_FILE:autoplay>")
+  add_dependencies(unit_tests autoplay)
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 endif()
 

@@ -177,18 +177,21 @@ void MyFileObject::takeOverReserves() {
     flush();
 }
 
+// A copy that holds anything but an object, such as the zeros that a power cut can leave, is as unreadable as
+// one that is torn.
 MyFileObject::Reading MyFileObject::readFile(const char* suffix) {
     const platform::FileContents file = table_.storage_.read(name_ + suffix);
     const auto value = file.status == FileStatus::kOk ? platform::amf::decode(file.bytes) : std::nullopt;
-    if (!value) return {.failed = true};
-    if (const auto* object = value->as<Object>()) return {.data = *object};
-    return {};
+    const auto* object = value ? value->as<Object>() : nullptr;
+    if (!object) return {.failed = true};
+    return {.data = *object};
 }
 
 MyFileObject::Reading MyFileObject::readSavedObject(const std::string& name) {
     platform::SavedObjects::Loaded saved = table_.savedObjects_.load(name);
     if (saved.status == FileStatus::kOk) return {.data = std::move(saved.data)};
-    if (saved.status == FileStatus::kMissing) return {.failed = true};
+    // Only a shortage of memory says nothing about the copy itself.
+    if (saved.status != FileStatus::kExhausted) return {.failed = true};
     table_.LESS_MEMORY_FLG = true;
     return {};
 }

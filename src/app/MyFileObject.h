@@ -32,7 +32,7 @@ private:
 
     struct Reading {
         bool failed = false;                       // Missing or unreadable.
-        std::optional<platform::amf::Object> data; // None too if it holds something else.
+        std::optional<platform::amf::Object> data; // None too when memory ran short.
     };
 
     MyFileObject(StoreTable& table, std::string name) : table_(table), name_(std::move(name)) {}

@@ -82,6 +82,9 @@ void PlayState::readSnapshot(const Object& data) {
     *this = {};
     readNumber(data.get("chapterNo"), chapterNo, 0, engine::SectionPro::CHAPTER_NUM - 1);
     readNumber(data.get("sectionNo"), sectionNo, -1, engine::SectionPro::SECTION_NUM - 1);
+    // The history leads to the section, so where the two disagree its chapter is the one to trust: another
+    // chapter's questions may have no answers for it.
+    if (const int chapter = engine::SectionPro::getChapterNo(sectionNo); chapter >= 0) chapterNo = chapter;
     readNumbers(data.get("gaugePoint"), gaugePoint, GAUGE_MIN, GAUGE_MAX);
     readNumbers(data.get("gaugeAddPoint"), gaugeAddPoint, -GAUGE_MAX, GAUGE_MAX);
     changeGaugeMode(data.get("gaugeModeStat").toInt());

@@ -157,8 +157,7 @@ std::vector<std::string> Section::comingPictures() const {
     const std::size_t room = kPicturesAhead - pictures.size();
     if (room == 0) return pictures;
     for (const int sectionNo : script_.next) {
-        // Section 0 follows nothing: in a row it fills the slot of an answer that is not offered.
-        if (sectionNo > 0) gather(findSectionScript(sectionNo)->pages, script_.next.size() == 1 ? room : 1);
+        if (sectionNo >= 0) gather(findSectionScript(sectionNo)->pages, script_.next.size() == 1 ? room : 1);
     }
     return pictures;
 }

@@ -1,5 +1,7 @@
 #include "engine/SectionPro.h"
 
+#include <algorithm>
+
 #include "engine/StoryData.h"
 
 namespace engine {
@@ -50,6 +52,14 @@ std::optional<std::span<const int>> SectionPro::getNextSecNoArray(int sectionNo)
     const SectionScript* script = findSectionScript(sectionNo);
     if (!script) return std::nullopt;
     return script->next;
+}
+
+int SectionPro::getChapterNo(int sectionNo) {
+    if (!hasSection(sectionNo)) return -1;
+    for (int chapterNo = 0; chapterNo < kFinalChapter; ++chapterNo) {
+        if (std::ranges::count(chapSctArray[chapterNo], sectionNo) > 0) return chapterNo;
+    }
+    return kFinalChapter;
 }
 
 int SectionPro::getSectionNo(int chapterNo, int indexNo) {

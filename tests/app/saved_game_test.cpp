@@ -162,7 +162,6 @@ TEST(SavedGame, StoredListsAndNumbersAreBroughtIntoShape) {
     tamper(disk, "kavro", "endClearFlg", List{7, -1, "x", 1, 1, 1, 1, 1});
     tamper(disk, "kavro", "textSpeed", -4);
     tamper(disk, "kavro", "tutoFlg", 9.5);
-    tamper(disk, "kavrosec24", "chapterNo", 99);
     tamper(disk, "kavrosec24", "gaugePoint", List{400});
     tamper(disk, "kavrosec24", "gaugeModeStat", 0);
     tamper(disk, "kavrosec24", "td_MsgArray1", List{"a", "b", "c"});
@@ -172,11 +171,26 @@ TEST(SavedGame, StoredListsAndNumbersAreBroughtIntoShape) {
 
     const Game game(disk);
     EXPECT_THAT(game.endClearFlg, ElementsAre(1, 0, 0, 1, 1, 1));
-    EXPECT_EQ(std::tuple(game.textSpeed, game.tutoFlg, game.chapterNo, game.gaugeModeStat),
-              std::tuple(2, 2, 14, 1));
+    EXPECT_EQ(std::tuple(game.textSpeed, game.tutoFlg, game.gaugeModeStat), std::tuple(2, 2, 1));
     EXPECT_THAT(game.gaugePoint, ElementsAre(100, 1));
     EXPECT_THAT(game.talkDataArray1, ElementsAre(engine::TalkData(2, "a", 1), engine::TalkData(0, "b", 0)));
     EXPECT_THAT(game.kidokuMemory, ElementsAre(-1, 1, -1));
+}
+
+// A question asks the table of the present chapter, and the wrong one may hold no answers.
+TEST(SavedGame, TheChapterIsTheOneThatTheSectionLiesIn) {
+    const struct {
+        int section, storedChapter, chapter;
+    } cases[] = {
+        {300, 0, 4}, {24, 99, 0},   {12, 1, 0},  {13, 0, 1},
+        {536, 6, 6}, {1300, 14, 7}, {700, 8, 7}, {1101, 7, 7},
+    };
+    for (const auto& [section, storedChapter, chapter] : cases) {
+        MemoryFileSystem disk;
+        Game(disk).reach(0, section);
+        tamper(disk, ("kavrosec" + std::to_string(section)).c_str(), "chapterNo", storedChapter);
+        EXPECT_EQ(Game(disk).chapterNo, chapter) << section;
+    }
 }
 
 TEST(SavedGame, DamagedFilesStillGiveAPlaceInTheStory) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/StoreTable.h"
 #include "platform/amf/Codec.h"
+#include "platform/files/disk/DiskFileSystem.h"
 #include "platform/files/memory/MemoryFileSystem.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -94,10 +99,22 @@ TEST_F(StoreTest, WithBothCopiesLostNoStoreWritesUntilTheNextLaunchAfterAWipe) {
     EXPECT_FALSE(disk.exists("s_errorlog"));
 }
 
-TEST_F(StoreTest, ACopyThatHoldsNoObjectLeavesItEmptyAndWritable) {
-    disk.write("s_master", kOne);
-    disk.write(kPrimary, platform::amf::encode(5));
-    EXPECT_TRUE(launch().flush());
+TEST_F(StoreTest, ACopyThatHoldsNoObjectIsUnreadable) {
+    const std::string zeros(64, '\0'); // As a power cut can leave a file.
+    for (const std::string& nothing : {zeros, platform::amf::encode(nullptr), platform::amf::encode(5)}) {
+        disk = {};
+        disk.write("s_master", kOne);
+        disk.write(kPrimary, nothing);
+        disk.write(kSecondary, nothing);
+        MyFileObject& store = launch();
+        EXPECT_TRUE(stores->alertRaised());
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(disk.read(kPrimary).bytes, nothing) << "nothing is overwritten until the player agrees";
+
+        put(kSecondary, "secondary", 3);
+        EXPECT_EQ(origin(launch().data), "secondary");
+        EXPECT_EQ(origin(stored(kPrimary)), "secondary");
+    }
 }
 
 TEST_F(StoreTest, ShortOfMemoryItTouchesNothing) {
@@ -110,6 +127,38 @@ TEST_F(StoreTest, ShortOfMemoryItTouchesNothing) {
     stores->getLocal("later");
     EXPECT_EQ(counterIn(kPrimary), 2);
     EXPECT_FALSE(disk.exists("later_master"));
+}
+
+// Neither a folder in its place nor a file too large to read is a shortage of memory.
+TEST(StoreOnDisk, ASecondaryCopyThatCannotBeReadIsMadeAgainFromThePrimary) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a file too large");
+        const support::TempFolder saves;
+        platform::DiskFileSystem disk(saves.path());
+        {
+            StoreTable stores(disk);
+            stores.getLocal("s").data.set("from", "primary");
+            ASSERT_TRUE(stores.getLocal("s").flush());
+        }
+        const std::string secondary = saves.path() + "/" + kSecondary;
+        std::filesystem::remove(secondary);
+        if (folder) {
+            std::filesystem::create_directory(secondary);
+        } else {
+            std::ofstream(secondary) << std::string(9 << 20, 'x');
+        }
+
+        StoreTable stores(disk);
+        MyFileObject& store = stores.getLocal("s");
+        EXPECT_FALSE(stores.alertRaised());
+        EXPECT_EQ(store.data.get("from").toString(), "primary");
+        EXPECT_TRUE(stores.getLocal("later").flush());
+        const platform::FileContents rewritten = disk.read(kSecondary);
+        ASSERT_EQ(rewritten.status, platform::FileStatus::kOk);
+        EXPECT_EQ(platform::amf::decode(rewritten.bytes)->as<Object>()->get("from").toString(), "primary");
+        stores.activationFlg = Phase::kDeactivating;
+        EXPECT_TRUE(store.flush());
+    }
 }
 
 TEST_F(StoreTest, ThePhasePicksTheCopyUntilAFailurePinsOne) {

@@ -75,7 +75,7 @@ TEST(Script, AnswersAndPointsReachTheGameThroughTheQuestionTables) {
     scripts.emplace(1, parse("@1 a\n[question 2]\n* はい\\nそう [kano +5] -> 1\n* いえ [gal -3] -> 2"));
     scripts.emplace(2, parse("@1 a\n[timed 0]\n* 引く -> 1\n* 押す [hit] -> 2\ntimeout -> 3"));
     scripts.emplace(3, parse("@1 a\n[timed 2]\n* 引く -> 1\n* 押す -> 2\ntimeout -> 3"));
-    EXPECT_THAT(scripts.at(2).next, ElementsAre(1, 2, 0, 3));
+    EXPECT_THAT(scripts.at(2).next, ElementsAre(1, 2, -1, 3)) << "no third answer is offered";
 
     const auto texts = script::makeQuestionTables(scripts);
     std::vector<engine::TableText> compiled;

@@ -21,7 +21,7 @@ TEST(StoryTables, EveryListedSectionCanBeReachedAndEveryRoadEnds) {
         EXPECT_EQ(section.next.empty(), section.chapEndFlg || section.badEndFlg || section.endFlg)
             << section.sectionNo;
         EXPECT_EQ(section.badEndFlg, EndPro::getBadEndNo(section.sectionNo) >= 0) << section.sectionNo;
-        std::ranges::copy_if(section.next, std::back_inserter(open), [](int next) { return next > 0; });
+        std::ranges::copy_if(section.next, std::back_inserter(open), [](int next) { return next >= 0; });
     }
     std::set<int> listed;
     for (const auto& chapter : SectionPro::chapSctArray) listed.insert(chapter.begin(), chapter.end());

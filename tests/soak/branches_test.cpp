@@ -54,7 +54,7 @@ std::vector<std::pair<int, int>> choicesIn(int sectionNo) {
     std::vector<std::pair<int, int>> choices;
     for (int branch = 0; choice != script.pages.end() && branch < std::ssize(script.next); ++branch) {
         if (choice->selectType == Page::SELECT_TYPE_ITEM && branch == kEvidenceMissing) continue;
-        if (script.next[branch] > 0) choices.emplace_back(branch, script.next[branch]);
+        if (script.next[branch] >= 0) choices.emplace_back(branch, script.next[branch]);
     }
     return choices;
 }
@@ -91,7 +91,7 @@ TEST_P(Branches, AreAllTakenByTapsAlone) {
         for (const int from : SectionPro::chapSctArray[list]) {
             if (from == SectionPro::kEmptyPosition) continue;
             for (const int to : findSectionScript(from)->next) {
-                if (to > 0) all.emplace(from, to);
+                if (to >= 0) all.emplace(from, to);
             }
         }
     }

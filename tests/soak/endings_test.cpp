@@ -47,7 +47,7 @@ std::vector<Route> onwards(Route route, QuestionTable& table) {
 
     std::vector<Route> routes;
     for (int branch = 0; branch < std::ssize(script.next); ++branch) {
-        if (script.next[branch] == 0) continue;
+        if (script.next[branch] < 0) continue;
         Route& next = routes.emplace_back(route);
         next.branches.emplace_back(at.sectionNo, branch);
         next.at.sectionNo = script.next[branch];

@@ -26,7 +26,7 @@ std::string randomRoad(std::mt19937& random) {
     for (const SectionScript* section : story::kSections) {
         std::vector<int> branches;
         for (int branch = 0; branch < std::ssize(section->next); ++branch) {
-            if (section->next[branch] <= 0) continue;
+            if (section->next[branch] < 0) continue;
             const SectionScript& next = *findSectionScript(section->next[branch]);
             if (!next.badEndFlg && !next.badEndRootFlg) branches.push_back(branch);
         }

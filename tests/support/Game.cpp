@@ -1,21 +1,10 @@
 #include "support/Game.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "engine/SectionPro.h"
+
 namespace support {
-namespace {
-
-// The chapter number stops here: the epilogues are played as part of it.
-constexpr int kLastChapter = 7;
-
-int chapterOf(int sectionNo) {
-    const auto& prologue = engine::SectionPro::chapSctArray[0];
-    if (std::find(prologue.begin(), prologue.end(), sectionNo) != prologue.end()) return 0;
-    return std::min(sectionNo / 100 + 1, kLastChapter);
-}
-
-} // namespace
 
 Game::Game(platform::DeviceFacts facts, app::SceneFactory scenes, platform::HttpClient* network)
     : facts_(std::move(facts)), scenes_(std::move(scenes)), network_(network) {
@@ -47,7 +36,7 @@ void Game::enter(int sceneNo) {
 }
 
 engine::GameScene& Game::startAt(int sectionNo) {
-    main_->chapterNo = chapterOf(sectionNo);
+    main_->chapterNo = engine::SectionPro::getChapterNo(sectionNo);
     main_->sectionNo = sectionNo;
     main_->sequenceNo = 0;
     main_->gameStartFlg = 1;

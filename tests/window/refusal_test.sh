@@ -1,5 +1,6 @@
 #!/bin/bash
-# Without a display, a font or its assets the game exits with one clear line: refusal_test.sh GAME
+# Without a display, a font or its assets, or with its saves in use, the game exits with one clear line:
+# refusal_test.sh GAME
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -22,3 +23,7 @@ refuses font env SDL_VIDEODRIVER=dummy FONTCONFIG_FILE="$scratch/fonts.conf" "$1
 
 cp "$1" "$scratch/game"
 refuses assets env SDL_VIDEODRIVER=dummy "$scratch/game"
+
+# As when a launcher is clicked twice: the second copy leaves the saves of the first alone.
+refuses "in use" flock "$scratch/kavro/lock" env SDL_VIDEODRIVER=dummy "$1"
+[[ $(ls -A "$scratch/kavro") == lock ]] || { echo "the second copy wrote into the saves"; exit 1; }

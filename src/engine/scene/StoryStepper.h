@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Section.h"
+#include "engine/SectionPro.h"
 #include "engine/scene/ScenePart.h"
 
 namespace engine {
@@ -15,8 +16,7 @@ class StoryStepper : ScenePart {
 public:
     using ScenePart::ScenePart;
 
-    // Play stays in this chapter from the final confrontation to every ending.
-    static constexpr int kFinalChapter = 7;
+    static constexpr int kFinalChapter = SectionPro::kFinalChapter;
 
     void toNext();
     // Makes it the running section without starting it. An unknown number changes nothing and gives false.

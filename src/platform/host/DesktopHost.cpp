@@ -48,8 +48,8 @@ std::string DesktopHost::userFolder(const std::string& app) {
 }
 
 DesktopHost::DesktopHost(const Options& options)
-    : window_(options.title, options.windowHeight),
-      files_(options.saveFolder),
+    : files_(options.saveFolder),
+      window_(options.title, options.windowHeight),
       audio_(findSounds()),
       platform_({clock_, files_, audio_, http_, browser_}, desktopFacts(window_), std::random_device()()),
       renderer_(platform_.stage),

@@ -24,7 +24,7 @@ private:
 };
 
 // Runs the game in a window, in real time. The constructor throws std::runtime_error, with one line for the
-// user, if the display, a font or the assets are missing.
+// user, if the display, a font or the assets are missing, or if another copy of the game holds the saves.
 class DesktopHost {
 public:
     struct Options {
@@ -63,8 +63,8 @@ private:
     void point(Pointer type, int x, int y);
 
     SystemClock clock_;
+    DiskFileSystem files_; // First, so that a second copy of the game stops before it shows a window.
     Window window_;
-    DiskFileSystem files_;
     SdlAudioOut audio_;
     CurlHttpClient http_;
     SystemBrowser browser_;

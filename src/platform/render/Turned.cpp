@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +17,9 @@ constexpr unsigned kWhole = 256;
 // The four channels of a pixel in four lanes of sixteen bits, where a weighted sum cannot overflow.
 constexpr std::uint64_t kLanes = 0x00ff00ff00ff00ffULL;
 constexpr std::uint32_t kAlternate = 0x00ff00ff;
+// Image pixels to a pixel of the screen, beyond which an image is squashed to nothing that shows, and its
+// positions would overflow the fixed point.
+constexpr double kMostStep = 1 << 20;
 
 std::uint64_t spread(std::uint32_t pixel) {
     return (pixel & kAlternate) | (std::uint64_t{pixel >> 8 & kAlternate} << 32);
@@ -89,6 +93,10 @@ void paintTurned(_cairo_surface* target, const Rect& clip, const Image& image, c
     const Source source{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.surface())),
                         image.width(), image.height()};
     const Matrix toImage = toPixels.inverse();
+    const auto finite = [](double value) { return std::isfinite(value); };
+    if (!(std::abs(toImage.a) < kMostStep && std::abs(toImage.b) < kMostStep) ||
+        !std::ranges::all_of(std::array{toImage.c, toImage.d, toImage.tx, toImage.ty}, finite))
+        return;
     const auto fixed = [](double position) {
         return static_cast<std::int64_t>(std::llround(position * kOne));
     };

@@ -250,7 +250,7 @@ void ScriptParser::readTimeout(Words words) {
     if (choicePage().selectType != Page::SELECT_TYPE_LIMITQ || script_.next.size() != 2) {
         throw LineError("a timeout follows the two answers of a timed question");
     }
-    script_.next.push_back(0); // The slot of a third answer.
+    script_.next.push_back(-1); // The slot of a third answer, which is not offered.
     script_.next.push_back(readSectionNo(words));
     words.expectEnd();
 }

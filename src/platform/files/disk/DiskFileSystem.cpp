@@ -57,7 +57,8 @@ FileContents DiskFileSystem::read(const std::string& path) {
     FileContents contents;
     contents.status = withFile(resolve(path), O_RDONLY, [&](int descriptor) {
         struct stat facts;
-        if (::fstat(descriptor, &facts) != 0 || facts.st_size > kMaxFileSize) return false;
+        if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size > kMaxFileSize)
+            return false;
         contents.bytes.resize(static_cast<std::size_t>(facts.st_size));
         return transferAll(::read, descriptor, contents.bytes.data(), contents.bytes.size());
     });
@@ -88,7 +89,10 @@ bool DiskFileSystem::syncAll() {
 }
 
 bool DiskFileSystem::rename(const std::string& from, const std::string& to) {
-    return std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0;
+    if (std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0) return true;
+    // An empty folder that has taken the file's place holds nothing to lose.
+    return errno == EISDIR && ::rmdir(resolve(to).c_str()) == 0 &&
+           std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0;
 }
 
 void DiskFileSystem::remove(const std::string& path) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/files/FileSystem.h"
+#include "platform/files/disk/FolderLock.h"
 
 namespace platform {
 
-// Real files under one folder, which is created when it is first written to.
+// Real files under one folder, which it keeps for itself while it lives: a second one on the same folder, in
+// this process or another, throws FolderInUse.
 class DiskFileSystem final : public FileSystem {
 public:
-    explicit DiskFileSystem(std::string folder) : folder_(std::move(folder)) {}
+    explicit DiskFileSystem(std::string folder) : folder_(std::move(folder)), lock_(folder_) {}
 
     bool exists(const std::string& path) override;
     std::optional<std::int64_t> modifiedAt(const std::string& path) override;
@@ -22,6 +24,7 @@ private:
     std::string resolve(const std::string& path) const { return folder_ + '/' + path; }
 
     std::string folder_;
+    FolderLock lock_;
 };
 
 } // namespace platform

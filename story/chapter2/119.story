@@ -4,7 +4,7 @@
 kano: そっか、散歩か。\n散歩同好会だもんね。
 @3 | ore wry shrug
 ore: そうそう。この路地、前から気になってて。\nれんがの、積み方とか。
-@4 | kano smile point
+@4 | kano smile hold ticket
 kano: じゃあ、これ。落としたよ。\n……散歩の途中で。
 @5 | dim | item_ticket
 差し出されたのは、あんみつ無料券だった。\n俺の字で、俺の名前が書いてある。\nしわは、ていねいに伸ばされていた。 [get ITEM_TICKET]

@@ -6,7 +6,7 @@
 kano: ……うん。得意だよ。\nおかげで、いいもの拾ったもん。
 @4 | kano tender left | ore shy scratch right
 ore: 拾われたのか、俺は。\n……表口は、たぶんそこを右だよ。
-@5 | kano smile wave | wide
+@5 | kano smile cover | wide
 「知ってる」と言いかけた口を押さえて、\n彼女は「ありがとう」と言いなおした。
 @6 | kano away | wide pan-left
 [effect SE_WALK_W]

@@ -41,7 +41,7 @@ kano: よく似た人って、いるものだね。\nわたしにも、あの人
 ore: ……そうだよな。もう、よそう。\n将来を考えてくれてる人を、\n俺は棚のかげから疑ってた。ごめん。
 @21 | kano surprised | close
 [tap]
-@22 | kano tender wave
+@22 | kano tender hold ticket
 kano: 罰として、拾ったあんみつ券は没収です。\nそれと、小指。出して。
 @23 | kano tender left | ore shock right
 ore: つ、詰めるって？　あの刃物で？\n……あ、ちがう。ゆびきりか。 [music 4 fade]

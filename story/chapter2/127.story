@@ -11,7 +11,7 @@
 [tap]
 @6 | ore surprised | pan-down
 ore: ん？　何か落ちてる。\n[カノジョ]が立ってたところだ。
-@7 | ore smile chin | close
+@7 | ore smile | close
 革のひもがついた、一枚のカード。\n小指を出したときに、こぼれたのだろう。
 @8 | dim | item_idcard | focus
 [effect SE_GIWAKU2]

@@ -37,7 +37,7 @@ ore: （決める。\n……何を。どっちに）
 [wait 1.5] [effect SE_DASH0]
 kano: いまの、ぺたんって音……。\n[俺]くん！？ [effect SE_SLIDE_DOOR]
 [wait 2]
-@19 downtown dusk | kano worried run left | ore sigh right | wide
+@19 downtown dusk | kano worried hold spoon left | ore sigh right | wide
 大通りの赤信号で、つかまった。\n彼女は、スプーンを握ったままだった。
 @20 | kano worried clasp | close
 kano: はあ、はあ……。\n……どこから、聞いてた？

@@ -4,7 +4,7 @@
 ore: 無口で、手が大きくて、\nうしろから何か添えてくるやつだよ！\n誰なんだよ！
 @3 | kano evasive clasp | close
 kano: ……ドラマの人だよ。\nみんなで、はまってるの。ほんとだよ？ [music 12]
-@4 | passerby lady back left | passerby worker back right | ore worried
+@4 | passerby lady phone back left | passerby worker phone back right | ore worried
 自分でも驚くほど、大きな声だった。\n信号待ちの全員が、\nスマホを見るふりで、こっちを聞いている。
 @5 | kano sad left | ore doubt right
 ore: ドラマの人が、ほめてくれるのか？\n画面の中から？

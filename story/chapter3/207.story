@@ -21,7 +21,7 @@ ore: ……[カノジョ]？\nもしもし。誰か、いるのか？
 @14 | ore shock call | dim
 [call-end kano]
 @15 | ore sad phone | close | think
-切れた。通話時間、四十一秒。\nそのあいだ[カノジョ]は、\n一度も咳をしなかった。 [music off fade]
+切れた。\n通話時間、四十一秒。\nそのあいだ[カノジョ]は、\n一度も咳をしなかった。 [music off fade]
 @16 | ore serious phone | face | think
 [turning-point]
 * かけ直す -> 208

@@ -15,5 +15,5 @@ gal: ウチが見た中で、いちばんボロくて、\nいちばん愛され�
 @7 izakaya night | gal work grin left | ore wry scratch right
 ore: よかったな、名前がついたぞ。\n……え。ボロくんって、俺のほう？
 @9 | ore smile | close
-ひどいあだ名だ。\nなのに俺は、この店に来てから、\nはじめて笑っていた。
+ひどいあだ名だ。\nなのに、この店に来て、はじめて笑っていた。
 -> 223

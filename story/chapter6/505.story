@@ -2,9 +2,9 @@
 [wait 0.5] [music off fade]
 @2 | ore closed | close
 たぶん、許してしまう。\nそう答えて、その先を想像してみた。
-@3 ore_room dusk | ore aged away back | flashback
+@3 ore_room dusk | ore aged sit drink mug | wide | flashback
 八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回目の「同じ場所」へ。 [music 11]
-@4 | pocket | flashback
+@4 | pocket empty | flashback
 パーカーのポケットは床まで垂れて、\n孫がひとり、中で昼寝をしている。
 @5 | ore aged away | close | flashback
 老人は、おだやかに笑っていた。\nおだやかなだけで、\n何年も、誰とも目が合っていない。

@@ -3,7 +3,7 @@
 [effect SE_GIWAKU2]
 @2 | parfait
 gal: すいませーん、栗のパフェも。\nうん、三つ目。ゆっくりでいいんで。\nできるだけ、ゆっくりで。
-@3 | gal date evasive drink | close
+@3 | gal date evasive drink spoon | close
 gal: ……なに、その目。まだ一時すぎじゃん。\nべつに、引きとめてるとかじゃないし。\n栗が、ウチを引きとめてんの。
 @4 | gal date think point left | ore doubt crossed right | cafe_table
 gal: あ、そうだ。本人に聞いてみなよ。\n「いま何してる？」って。\n案外、ふつうの用事かもじゃん。
@@ -46,7 +46,7 @@ gal: ……そんな、いいもんじゃないよ。\n半分は、ウチが楽�
 ore: 半分も楽しかったなら、彼氏役も本望だ。\nじゃあ、行ってくる。
 @23 | gal date angry fists | cafe_table
 gal: 待った。連れてくって言ったの、ウチだし。\n四十秒ちょうだい。栗、片づける。
-@24 | gal date closed drink left | ore shock right | cafe_table | speed
+@24 | gal date closed drink glass left | ore shock right | cafe_table | speed
 ore: 飲んだ！？\nパフェって、飲めるのか。
 @25 street day | gal date sigh walk | wide
 gal: うっぷ。……まず家ね。\nほんとに寝てるなら、カーテン閉まってるし。

@@ -7,7 +7,7 @@
 [music 11 fade]
 @3 | gal date smirk peace
 gal: はい、あんパンと牛乳。\nウチのぶんもあげる。\nいま、甘いもの見ると泣きそう。
-@4 | gal date neutral left | ore worried drink right
+@4 | gal date neutral left | ore worried right
 ore: 二〇三号室……カーテン、閉まってるな。\n洗濯物も出てない。
 [fade]
 @14 doorway day | peek
@@ -33,7 +33,7 @@ gal: やばっ。\nボロくん、ごめん！
 [fade]
 @25 | gal date fluster | face
 [tap]
-@26 | gal date shy x=-145 | ore fluster x=145 | close tilt
+@26 | ore fluster left | gal date shy reach to-mouth right | close tilt
 サンダルの音が、階段を下りて、近づいてくる。\n心臓がうるさい。……いや、ちがう。\nこの速いほうは、俺のじゃない。 [music 21 fade]
 @27 | ore evasive | face | focus
 [question 3]

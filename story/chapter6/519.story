@@ -1,8 +1,8 @@
-@1 apartment day | gal date fluster x=-145 | ore think x=145 | close
+@1 apartment day | ore think right | gal date fluster reach to-mouth left | close
 [wait 0.5] [music 21]
 @2 | ore serious | face
 物陰で音がしたとき、\n人類が昔から使ってきた手がある。\n俺は、指のすきまから息を出した。
-@3 | gal date shock left | ore closed right
+@3 | ore closed right | gal date shock reach to-mouth left
 「……なーお」\nわれながら、毛なみまで見える出来だった。\n足音が止まる。
 @4 | cat
 「なーお」と、塀の上から返事が来た。\n屋根からも来た。車の下からも来た。 [music 7 fade]

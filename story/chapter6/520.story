@@ -1,4 +1,4 @@
-@1 apartment day | gal date shy x=-145 | ore fluster x=145 | close
+@1 apartment day | ore fluster right | gal date shy reach to-mouth left | close
 [wait 0.5] [music off fade]
 @2 | ore shock | face | shock
 まずい。これは、どう見ても浮気だ。\n浮気を調べに来て、\n彼女の家の前で、浮気の形になっている。 [effect SE_SHOCK]
@@ -12,7 +12,7 @@
 「いい匂いがする」。事実だが、最悪だ。\n……待て。匂いは使える。\nいちばんときめかない匂いに変えればいい。
 @7 burst | ore grin point
 職場の話題。食べ物。親しみやすさ。\nすべての条件を満たす答えが、出た。
-@8 apartment day | gal date surprised left | ore smile right
+@8 apartment day | ore smile right | gal date surprised reach to-mouth left
 俺は彼女の指を少しずらし、ささやいた。\n「焼き鳥の匂いがする。たれの」
 @9 | gal date dark | close
 gal: ……ウチ、けさ、髪。\n二回、洗ったんだけど。

@@ -1,6 +1,6 @@
-@1 apartment day | kano date smile walk | wide | peek
+@1 apartment day | kano date smile clasp parcel | wide | peek
 [wait 0.5] [music 11]
-@2 | kano date tender | close | dream
+@2 | kano date tender clasp parcel | close | dream
 ore: ……きれいだな。\n俺に会うんじゃない日も、\nあんなに、きれいなんだ。 [effect SE_GIWAKU1]
 @3 | gal date sad | close
 gal: この状況で、出てくんの、それなんだ。\n……かなわないなあ。

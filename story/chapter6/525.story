@@ -2,7 +2,7 @@
 [wait 0.5] [music off fade]
 @2 | gal date serious left | ore neutral right
 gal: 二十歩あけて。ウチと足、そろえて。\nかかとから、そっと。\nせーの、右。
-@3 | old_sneaker taped
+@3 | old_sneaker grimy
 ore: 右、左……あれ。\n鳴らない。ぜんぜん鳴らないぞ。
 @4 | gal date walk neutral left | ore walk serious right | wide
 ふたりぶんの足音が、ひとつになった。\n今週あれほど俺を売ってきた靴底が、\n借りてきた猫のようだ。 [music 15]

@@ -18,13 +18,13 @@ ore: 玄関から、上がろうとしなくてさ。\nひとつだけ聞いて�
 gal: ……なんて？
 @10 genkan night his | flashback
 [fade]
-@11 genkan night his open | kano sad left | ore surprised home right | flashback
+@11 genkan night his open | kano summer sad left | ore summer surprised right | flashback
 ore: どうしたんだ、こんな時間に。\n麦茶、飲んでく？
-@12 | kano sad clasp | close | flashback
+@12 | kano summer sad clasp | close | flashback
 [tap]
-@13 | ore wry scratch home | flashback
+@13 | ore summer wry scratch | flashback
 ore: ああ、あの靴？　元気だよ。\n箱の中で、大事にしてる。\n……それを聞きに来たのか？
-@14 | kano moved | face | flashback
+@14 | kano summer moved | face | flashback
 kano: うん。それだけ。\n……そっか。元気なんだ。よかった。
 @15 genkan night his | flashback
 [music off fade] [fade]

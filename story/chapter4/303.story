@@ -16,7 +16,7 @@
 @6 | kano crouch worried x=-20 | wide pan-left | petals ginkgo
 ベンチの下をのぞく。落ち葉をかきわける。\nあのきれい好きが、\nごみ箱のふたまで開けている。
 @7 | kano shock cover | close pan-right
-顔が、紙のように白い。\n風邪は治ったはずなのに、まるで病人だ。\nあんな[カノジョ]は、見たことがない。
+顔が、紙のように白い。\nあんな[カノジョ]は、見たことがない。
 @8 | kano worried back right | ore away left
 [turning-point]
 * 軽く\n声をかける -> 304

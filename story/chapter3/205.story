@@ -9,7 +9,7 @@
 [effect SE_SLIDE_DOOR] [music 3 fade] [fade]
 @4 | ore wry scratch
 ore: すみません、遅れました。\nあ、床の足あとは俺です。\n右だけ、浸水してまして。
-@6 | old_sneaker
+@6 | old_sneaker | nail_hand
 座敷の前で脱ぐと、靴が水を吐いた。\n爪の派手な手が横からさらっていき、\nのれんの奥で「うわ」と声がした。
 @7 | mame laugh drink far-left | buchou grin drink | gonda smile drink far-right | izakaya_table
 部長: そろったな。生一杯は、三千歩！\n飲んだぶんは歩いて返せ。乾杯！

@@ -1,6 +1,6 @@
 @1 izakaya_front night | ore serious | close | rain
 [wait 0.5] [music 11 fade]
-@2 izakaya night | gonda surprised drink left | ore serious right
+@2 izakaya night | gonda surprised drink edamame left | ore serious right
 座敷にとって返すと、\nゴンダが枝豆を持ったまま俺を見た。
 @3 | ore serious fists | close
 ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き添うことになった。
@@ -10,7 +10,7 @@ ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き�
 [music 3 fade] [fade]
 @9 | jelly
 かばんから出てきたのは、\nゼリー飲料だった。マスカット味。\nゴンダの体温で、ほんのりぬるい。
-@10 | gonda smirk hip left | ore surprised right
+@10 | gonda smirk gift jelly left | ore surprised right
 ゴンダ: これを持てば、お見舞いになる。\n法とは、そういうものだ。
 @11 | old_sneaker
 俺の靴は下駄箱になく、なぜか\nストーブの前に立てかけてあった。\n乾きかけのそれに、足を突っこむ。

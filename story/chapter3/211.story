@@ -4,7 +4,7 @@
 ore: そっか。……起こして、ごめん。\nこれだけ渡したら、帰るからさ。
 @3 kano_room night drawn | jelly
 チェーンのすきまに、ゼリーを通す。\n刑務所の面会みたいだが、\nどっちが中なのかは、わからない。
-@4 | kano surprised clasp home | door_chain
+@4 | kano surprised clasp jelly home | door_chain
 kano: これのために、来てくれたの？\n傘もささないで？
 @5 | kano evasive cover home | close | door_chain
 kano: ……あ。こほ。こほ、こほ。

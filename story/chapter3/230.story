@@ -4,7 +4,7 @@
 言葉が出ない。かわりに、\n前髪から、袖から、右の靴から、\n水ばかりが出ていく。
 @3 kano_room night drawn | kano worried home | door_chain
 kano: ……[俺]くん。\nいま、しずくが十七滴落ちたよ。\n用事は、そのゼリーでいいのかな。
-@4 | jelly
+@4 | kano sad hold jelly home | door_chain
 うなずいてしまった。\nすきまから絆創膏の指がのびて、\n俺の令状を、するりと回収する。
 @5 | kano sad home | close | door_chain
 kano: ありがと。でも、うつるといけないから。\n……ごめんね。

@@ -1,6 +1,6 @@
 @1 kano_room night drawn | kano evasive home | door_chain
 [wait 0.5] [music 10]
-@2 doorway night | ore worried | close
+@2 doorway night | ore worried hold jelly | close
 [tap]
 ore: 風邪だっていうから、これ、ゼリー。\n……顔、赤いな。息も切れてる。
 @3 kano_room night drawn | kano wry home | close | door_chain

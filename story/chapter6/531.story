@@ -15,7 +15,7 @@ gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立た�
 なぜ植木の位置まで決まっているのか。\n聞くことの一覧に足して、俺は扉を押した。
 @7 bar day
 [effect SE_BELL_DOOR] [music off] [fade]
-@8 | master closed
+@8 | master bow closed
 マスターは、かがんで進む客ふたりに\n目を閉じたまま一礼し、\n植木の裏へ、コーヒーをふたつ置いた。
 @10 | kano date smile left | otoko neutral right | cafe_table | peek
 葉のすきまに、奥の席が見える。\n灰色の髪。\n大きな手。\n柱時計が、三つ鳴った。
@@ -37,7 +37,7 @@ ore: バカに？
 gal: バカに、デカいじゃん、って。手が。\nいいから頭、下げる！
 @20 | gal date worried left | ore sad right | cafe_table
 ore: もうすぐ言います、だって。\n俺、ふられる予約が入ってたんだ。
-@21 | gal date serious x=-145 | ore sad x=145 | close
+@21 | ore sad right | gal date serious reach to-arm left | close
 gal: 何を言うかは、言ってなかった。\n半分だけ聞いて、残りを自分で書くな。
 ore: ……痛いよ、腕。\nそんなにつかまなくても、立てないから。
 @22 | gal date sad | close

@@ -21,11 +21,11 @@ ore: でも、先に[カノジョ]だ。\n順番を、もうまちがえたく�
 [fade]
 @10 | gal date wry point
 gal: 待った。座って、右足出して。\nテープ、もう死んでる。
-@12 | old_sneaker taped
+@12 | old_sneaker grimy
 ore: 持ち歩いてるのか、それ。\nその小さいかばん、ほとんどテープじゃないか。
-@13 | gal date closed | close pan-down
+@13 | ore sit neutral x=70 | gal date crouch closed flip x=-60 y=40 | wide
 gal: これで最後のひと巻き。\n歩くぶんには、もつよ。\n走ったら、たぶん底ごといく。
-@14 | gal date neutral left | ore wry right
+@14 | ore sit wry x=70 | gal date crouch neutral flip x=-60 y=40 | wide
 ore: 走る予定は、ないよ。\n……いつもより、ていねいだな。
 @15 | gal date tender | close
 gal: 最後だからね。\nいい靴だよ、これ。ボロいけど。\n身代わりで、八か月もがんばった。

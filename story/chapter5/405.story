@@ -14,7 +14,7 @@ ore: そこ、四階だよ。\n「紳士小物・名入れ」。\nたぶん、�
 kano: す、すべったの。絆創膏で。\n五階だね。はい、レストラン。\n何にする？
 @8 | floor_guide pointed scale=1.2 y=-70
 初めての人の指は、ふつう、少し迷う。\nその指は、家に帰るみたいに\nまっすぐ四階へ行った。
-@9 | plasters bare
+@9 | plasters date
 それにしても、絆創膏がまた増えている。\n人さし指のは、まだ新しい。
 @10 | kano date smile clasp | pan-left
 [question 1]

@@ -14,7 +14,7 @@
 [tap]
 @8 | clerk neutral away distant x=40
 売店には、誰も並んでいなかった。\n例の係員が、ポップコーンを見つめている。
-@9 | kano date away tote distant x=170 | ore away left
+@9 | kano date away-call leather tote distant x=170 | ore away left
 いた。目玉のポスターの横で、背を向けている。\n片手を耳にあてて、何度もうなずいて。\n……スマホは、席にあるのに。
 @10 | second_phone talking
 革のケースの、小さな電話だった。\n「はい。受け取りました。\nあした、三時。\nいつもの場所で」

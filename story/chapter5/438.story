@@ -46,7 +46,7 @@ kano: わたしね、ないしょで働いてるの。\n鍵は、そこの。電
 ore: 働いてる……？\nなんで、それを隠すんだ。
 @23 | kano date evasive | close pan-left
 kano: ほしいものが、あるから。\nお店では、買えないものなの。
-@24 | plasters bare
+@24 | plasters date
 kano: この指も、そのせい。\n向いてないって、毎日思う。\nでも、途中でやめたくないの。
 @25 | kano date wry bow
 kano: 偉い人はね、七十歳のおじいさん。\n腰も、こんなに曲がってるの。\n……ほんとだよ？

@@ -5,9 +5,9 @@
 [fade]
 @2 | gal date serious left | ore serious right
 [music 11 fade]
-@3 | gal date smirk peace
+@3 | gal date smirk gift bun
 gal: はい、あんパンと牛乳。\nウチのぶんもあげる。\nいま、甘いもの見ると泣きそう。
-@4 | gal date neutral left | ore worried right
+@4 | gal date neutral left | ore worried drink milk right
 ore: 二〇三号室……カーテン、閉まってるな。\n洗濯物も出てない。
 [fade]
 @14 doorway day | peek

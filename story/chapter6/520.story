@@ -18,12 +18,12 @@
 gal: ……ウチ、けさ、髪。\n二回、洗ったんだけど。
 @10 | gal date angry wave | close tilt
 [wait 0.3] [music off fade]
-@11 burst | ore shock | close tilt-left | focus
+@11 burst | ore shock slapped | close tilt-left | focus
 [effect SE_BINTA] [music off]
 [fade]
 @12 sky day
 いい音だった。\n[カノジョ]がごみを出して戻ったあとで、\nほんとうによかった。
-@13 apartment day | gal date pout crossed left | ore cry right
+@13 apartment day | gal date pout crossed left | ore cry slapped right
 ore: ウソです。花の匂いでした。\n気まずくて、たれを足しました。 [music 17]
 @14 | gal date cold | close
 gal: 知ってる。だから叩いたの。\nなかったことにするの、うますぎ。

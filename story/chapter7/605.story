@@ -10,7 +10,7 @@ ore: 『八月・一泊・二名・沓沢様』。\n宿の領収書だ。\nテ�
 kano: ……あんなに、こまかくしたのに。\nぜんぶ拾ったの？　ホームで？
 @5 back_street night | kano worried left date | gal surprised right back date
 [カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。妹がひとこと\n「泊まったのはウチ」と言えば、それで済む。
-@6 back_street night | gal sad crossed date | close
+@6 back_street night | gal sigh crossed date | close
 [ギャル]は口を開きかけ、\nそれから、自分のつま先を見た。
 [fade]
 @7 back_street night | kano sad clasp date
@@ -40,9 +40,9 @@ kano: 台なしにしてくれて、ありがとう。\nさようなら。
 ore: 待って。頼むから、待って。
 @20 back_street night | kano away left date | ore worried clasp right
 ore: 謝る。いくらでも謝るから、\nあとひとつだけ、聞かせてほしい。
-@21 back_street night | kano neutral walk date | wide
+@21 back_street night | ore worried left x=-30 | kano neutral reach to-chest right date x=30 | wide
 七歩目で、止まった。\n戻ってきた[カノジョ]は、\n絆創膏だらけの手を、さし出した。
-@22 back_street night | kano tender wave date
+@22 back_street night | ore worried left x=-50 | kano tender reach to-chest right date x=40
 kano: じゃあ、その紙、見せて。\n持ったままの人とは、話せないよ。
 @23 back_street night | ore worried | close
 ore: ……うん。\nテープのところ、気をつけて。
@@ -59,7 +59,7 @@ ore: ……[カノジョ]？
 [wait 1] [effect SE_YABURU]
 @29 back_street night | dim | kano dark fists date | face tilt-left
 [wait 1] [effect SE_YABURU]
-@30 sky night | petals blossom
+@30 sky night | petals paper
 八月が、こんどこそ粉になって、\n夜風に持っていかれた。
 @31 back_street night | kano smile shrug date
 kano: はい。これで、証拠はなくなったね。\n八月のお話は、おしまい。\nまだ何か、残ってる？

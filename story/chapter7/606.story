@@ -52,7 +52,7 @@ ore: もう、紙に聞くのはやめる。
 [effect SE_KUSHA]
 @25 back_street night | kano surprised date | close
 [tap]
-@26 back_street night | kano surprised left date | ore sad gift right
+@26 back_street night | kano surprised left date | ore sad gift box right
 ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
 @27 back_street night | ore away | wide
 証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。

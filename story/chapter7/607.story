@@ -4,7 +4,7 @@
 @1 back_street night | kano sad clasp date | wide
 [wait 0.5] [music 12]
 kano: 靴は、ほんとに作ってたの。\n仕上げられたら戻れる気がして、\n今週も、[俺]くんの足ばっかり見てた。
-@2 workshop day | kano cry casual left healed | otoko neutral work right y=-50 | flashback
+@2 workshop day | kano cry summer left healed | otoko neutral work right y=-50 | flashback
 kano: 七月にね、工房で泣いてたら、あの人、\nなんにも言わずに、革を切ってて。\nそれから、ひとことだけ聞いたの。
 @3 back_street night | kano moved date | close
 kano: 『どこが痛い』って。\n……靴の話だったんだけどね。\nわたし、ぜんぶしゃべっちゃった。
@@ -14,7 +14,7 @@ ore: 泣いてたって……どうして。\nその日、何があったんだ�
 gal: [カノジョ]、もういいって。\n立ってるの、やっとじゃん。
 @6 back_street night | kano cry cover date | close
 kano: 毎週、きょうこそ言おうって思って、\n毎週、[俺]くんがやさしくて……っ。
-@7 back_street night | dim | item_box | focus
+@7 back_street night | dim | open_box key | focus
 箱が落ちて、鍵が石だたみで鳴った。\n九百七十日、背すじの伸びていた人が、\nひざから、くずれた。 [music off fade]
 @8 still15
 [tap]
@@ -27,16 +27,16 @@ kano: ねえ、[俺]くん。\nあの靴、元気？
 kano: このビルの表の窓にね、\n白いスニーカーが飾ってあるの。\nひもは片方だけ。ミント色の。
 @12 back_street night | ore surprised | close
 ore: ……え。\nなんで、あれが、ここに。
-@13 workshop day | kano shock casual | flashback
+@13 workshop day | kano shock summer | flashback
 kano: わたしが通したひもだもん。\n見まちがえないよ。七月十七日。\nお店に入って、わけも聞いた。
 @14 back_street night | ore worried | close
 ore: 七月十七日……。\n君が夜中に、急にうちへ来た日だ。\n玄関から、上がろうとしなかった。
 [fade]
-@15 genkan night his open | kano worried casual clasp | close | flashback
+@15 genkan night his open | kano worried summer clasp | close | flashback
 kano: 『あの靴、元気？』
-@16 genkan night his | ore smile home scratch | close | flashback
+@16 genkan night his | ore smile summer scratch | close | flashback
 ore: 『元気だよ。\n箱の中で、大事にしてる』
-@19 genkan night his open | kano smile casual | face | flashback
+@19 genkan night his open | kano smile summer | face | flashback
 kano: 『……そっか。元気なんだ。\nよかった』
 [fade]
 @20 black | ore shock | close tilt | shock
@@ -70,7 +70,7 @@ kano: 行けたよ。二千日も。\n……でも、もう、戻れない。\n�
 ore: うん。別れよう。\nこれは、俺から言わせて。
 @34 back_street night | kano tender date | close
 kano: 九百七十日、ありがとう。\n……好きだったよ。
-@35 back_street night | kano closed date | face
+@35 back_street night | kano closed bow date
 いつものあれが続くのを、待った。\n続いてくれたら、\nウソにできたのに。\n[カノジョ]は、ただ頭を下げた。
 [music off fade] [fade]
 @36 back_street night | ore sad left | gal worried right date

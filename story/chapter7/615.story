@@ -1,6 +1,6 @@
 # He has nothing to show for Monday. The narration tells the player where to look.
 
-@1 back_street night | dim | pocket
+@1 back_street night | dim | pocket empty
 [wait 0.5] [music off]
 ore: ……あれ。\nちょっと待って。たしか、ここに。
 @2 back_street night | ore shock | close

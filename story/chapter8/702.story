@@ -23,12 +23,12 @@ gal: 帰れました。あったかかった。\n探せば、すぐ見つけら�
 gal: だから窓に飾って、毎日見てた。\nそれを、あの子が見つけた。\nふたりを壊したのは、わたしです。
 @11 bar night | ore shock | close tilt
 ore: ちがう。それは――
-@12 bar night | gal closed clasp roots | wide
+@12 bar night | gal closed bow roots | wide
 [ギャル]は、ひもを靴の上に置き、\n千円札を二枚、コースターにはさんで、\n面接みたいに、おじぎをした。
 @13 bar night | gal away roots | wide
 gal: お世話になりました。\n……五円は、払いません。
 @14 bar_front night | ore angry run | speed
 ore: 待って。……待てってば！
-@15 bar_front night | gal shock left roots | ore serious right | close tilt
+@15 bar_front night | gal shock left roots | ore serious reach to-arm right
 靴をつかんで、店を飛びだして、\n空いているほうの手で、腕をつかんだ。\n考えるより先だったのは、二度目だ。 [effect SE_HOLD2]
 -> 703

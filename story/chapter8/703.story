@@ -4,7 +4,7 @@
 [music 12]
 @2 bar_front night | ore serious | close
 ore: まだ、占ってもらってない。\nそれに、この靴も受け取ってない。
-@3 bar_front night | gal sad clasp roots
+@3 bar_front night | gal sad clasp sneakers roots
 押し返したスニーカーを、\n[ギャル]は、落とせずに受け取った。\n靴を落とせない子なのだ。 [music off fade]
 @4 bar_front night | gal cry roots | face
 [tap]
@@ -20,7 +20,7 @@ gal: ……そこは否定しろし。 [small]
 ore: でも、きょうはちがう。\n誰も泣いてないのに、歩いてたら、\n君のいる店に着いた。
 @10 bar_front night | gal evasive roots | face
 [wait 0.5]
-@11 bar_front night | gal shy left roots | ore serious right | close
+@11 bar_front night | gal shy left roots | ore serious reach to-arm right
 逃げかけた手首を、にぎりなおす。\n脈が速い。どっちのかは、わからない。 [effect SE_HOLD2]
 @12 bar_front night | ore shy | close
 ore: 推理は、もうこりた。だから聞く。\n俺は、[ギャル]が好きだ。\n君は、俺をどう思ってる？
@@ -69,7 +69,7 @@ gal: あ。初めてちゃんと言えたじゃん。\nずっとケーキ屋だ�
 @33 park night | gal think chin roots
 gal: ……でもさ、千は重いわ。\nウチ、数えんの苦手だし。\n途中で絶対わかんなくなる。
 ore: じゃあ、いくつまでなら数えられる？
-@34 park night | gal wink peace roots | close
+@34 park night | gal wink point roots | close
 gal: 一。毎朝、一日目からやんの。\n毎日が初日で、毎日が祝日。\n名づけて、ギャルフェリア。
 @35 park night | gal laugh left roots | ore laugh right
 ore: 先生が聞いたら、卒倒するな。\nラテン語が半分しか残ってない。

@@ -26,7 +26,7 @@
 gal: よし消えた！\n……あ、ごめん。火の粉はたいたら、\nそこに[俺]の顔があった。 [effect SE_DON1]
 @11 ore_room morning | ore sigh scratch home | close
 [tap]
-@12 ore_room morning | gal laugh left home | ore wry right home | wide
+@12 ore_room morning | gal laugh left home | ore wry right home slapped | wide
 左のほおが熱い。\nこれが、俺の一日目の朝だ。\n通算で何回目の一日目かは、知らない。 [music 1]
 @13 ore_room morning | frying_pan burnt
 ore: おはよう。けさは早いな。\n……この、黒い靴底みたいなのは？
@@ -44,7 +44,7 @@ gal: って、八時！？　やば、\n工場長になめされる！\n着が�
 俺のほうは、地図の会社に入った。\n町を歩いて、\n変わったところを見つける仕事だ。\n修業は積んである。
 @20 ore_room morning | gal angry point left home | ore angry fists right home | flashback
 けんかは、週に二回する。\nだいたい俺が負けるが、\n不戦敗だけは、なくなった。
-@21 ore_room morning | ore cry cover home | close
+@21 ore_room morning | ore cry cover home slapped | close
 ore: ……かたい。にがい。\nあと、殻が入ってる。
 @22 ore_room morning | gal grin casual point | close
 gal: 正直でよろしい！　全部食え！
@@ -61,7 +61,7 @@ gal: 正直でよろしい！　全部食え！
 ゴンダだ。大学院に進んで、\nますます裁判官に似てきた。\n司法試験に受かる気配は、まだない。
 @27 genkan morning his open | gonda doubt point | close
 ゴンダ: 借りていた本を返しに来た。\n……なんだ、その顔の手形は。\n事件か。事故か。のろけか。
-@28 genkan morning his | ore shy scratch home | close
+@28 genkan morning his | ore shy scratch home slapped | close
 ore: 三つ目。
 @29 burst | gonda angry point | tilt
 ゴンダ: 被告人両名、幸福の現行犯。\n判決、有罪。無期。\n情状酌量の余地は、まったくない。
@@ -69,16 +69,16 @@ ore: 三つ目。
 ゴンダ: ……それとな。駅で、あの人に会った。\n元気そうだったぞ。\n絆創膏は、もうしてなかった。
 @31 genkan morning his open | gonda tender
 ゴンダ: 『あくびは減りましたか』だと。\n増えた、と証言しておいた。\n笑ってたよ。以上。閉廷。
-@32 genkan morning his | ore tender home | close
+@32 genkan morning his | ore tender home slapped | close
 よかった、と思った。\nちゃんとそう思えるか、点検してみたが、\nどこも当たらなかった。
 @33 genkan morning his open | gonda shock left | gal laugh casual run right | speed
 gal: ゴンダじゃま！　行ってきまーす！\n今夜、そっち寄るから！
 @34 genkan morning his open
 台風が、裁判官を巻きこんで去った。\n階段を二段とばしで下りる音。
-@35 ore_room morning | ore smile drink home
+@35 ore_room morning | ore smile drink mug home
 俺はきょう、遅番だ。\nコーヒーをいれて、窓を少し開ける。
 きのうは一日じゅう、坂の測量だった。\nふくらはぎが、気持ちよく痛い。
-@36 ore_room morning | ore closed drink home | close | petals blossom
+@36 ore_room morning | ore closed drink mug home | close | petals blossom
 ore: ……平和だなあ。\nなんにも起きないって、いいなあ。
 @37 ore_room morning | phone magenta
 [effect SE_ZAVO2]
@@ -93,7 +93,7 @@ gal: 『きのうは楽しかった〜\nまた同じ場所でね』
 ore: …………。\n知ってる。この朝、俺、知ってるぞ。
 @42 swirl | ore worried chin home | close
 同じ場所って、どこだ。誰とだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
-@43 ore_room morning | pocket | think
+@43 ore_room morning | pocket empty | think
 椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
 @44 ore_room morning | ore serious walk home | wide
 俺は立ちあがった。\nパーカーの前を、\n素通りして、\n窓を、全開にした。

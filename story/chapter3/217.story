@@ -18,7 +18,7 @@ ore: 抱っこ。\n……いや、いい。俺から話す。
 kano: 話すの？　たぶん、通じないよ？
 @9 | ore away left | pan-left
 話の通じない男らしい。\n俺は押し入れの前に、正座した。
-@10 | ore serious
+@10 | ore serious | close
 ore: はじめまして。[俺]といいます。\nそのままで結構です。聞いてください。
 @11 | kano fluster wave home
 kano: あの、[俺]くん。その子はね。
@@ -28,7 +28,7 @@ ore: あなたは背が高いそうですね。\n俺は、ふつうです。靴�
 ore: でも、これだけは知っておいてください。\nこの人は、階段をかならず数えます。\n途中で話しかけると、一段目に戻ります。
 @15 | kano surprised cover home
 背中で、[カノジョ]が息を止めた。
-@16 | ore tender
+@16 | ore tender | close
 ore: 不器用なのに、手伝うと怒ります。\n「平気」と言うときは、平気じゃないです。\n道に迷うと、少しうれしそうにします。
 @17 | ore moved | close
 ore: 俺はそれを、二年八か月かけて覚えて、\nひとつも、飽きませんでした。\nだから……ゆずれません。
@@ -64,7 +64,7 @@ kano: 電話してたら、足の指をなめられたの。\nここ、ペット
 ore: 俺、いま、猫に敬語で……\n「背が高いそうですね」って……
 @34 | kano laugh cover home | close
 kano: ふ、ふふっ。だめ、がまんしてたのに。\n「ゆずれません」って。正座で。
-@35 | kano laugh home left | ore laugh right
+@35 | kano laugh home crouch left | ore laugh crouch right | wide
 ふたりで、床を転げて笑った。\n三日ぶんの息を、ぜんぶ吐いた気がした。
 @36 | kano tender home | low_table
 kano: ……はあ。おなか痛い。\nねえ、さっきの。\nもう一回、言ってくれる？ [music 4 fade]

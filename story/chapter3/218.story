@@ -46,7 +46,7 @@ ore: ……俺の足、縮んだ？\n雨で？
 ore: まだ伸びるって、信じてくれてるんだ。\n二十二の俺を……！
 @20 genkan night his | dim | item_socks | dream
 しかも、肌になじむよう履き古して、\n穴まであけて、つくろってある。\n手間のかけ方が、ふつうじゃない。
-@21 | pocket
+@21 | dim | item_socks scale=1.25
 [{item}]を手に入れました [get ITEM_SOCKS]
 @22 | ore surprised phone
 [effect SE_PHONE_CALLFROM] [music off]

@@ -20,13 +20,13 @@ ore: ……友だちは、もういいんだって。\nくたびれて、穴が�
 顔を上げると、まぶしかった。\nちょうちんの灯を背負って、\nはちみつ色の髪の店員が、仁王立ちしている。
 @13 still8
 [tap]
-@14 izakaya night | gal work grin point | close
+@14 izakaya night | gal work grin hold sneaker | close
 gal: このボロ靴の持ち主、だーれだ。\n……てか、これ靴で合ってる？\nこんなになるまで歩いた子、初めて見た。\n今夜の優勝なんだけど！
 @15 | gonda shock cover left | mame shock right | izakaya_table
 ゴンダ: ひどい。遺留品か。\n店員さん、それは燃えるほうのごみだ。
 @16 | gal work cold | close | focus
 店員は、ゴンダをひとにらみで黙らせた。\n客の悪口は聞き流しても、\n靴の悪口は許さない、という目だった。
-@17 | old_sneaker
+@17 | gal work tender clasp sneaker
 誰もが指先でつまむ、俺の靴。\nそれをこの人は、はがれた底に手を添えて、\nけがをした鳥みたいに持っている。
 @18 | ore surprised | close
 ore: ……乾いてる。\n泥も、落ちてる。\nひもまで、通し直してある……

@@ -1,4 +1,4 @@
-@1 izakaya night | gal work serious chin
+@1 izakaya night | gal work serious hold sneaker y=110
 [wait 0.5] [music off fade]
 [ギャル]は座敷のふちに腰かけると、\n俺の靴を裏返して、灯りにかざした。\n店の名物、靴占いだという。
 @2 | old_sneaker
@@ -7,7 +7,7 @@ gal: かかと、外だけ減ってんじゃん。\n言いたいこと避けて�
 ore: 靴に書いてあるのか、それ！？ [music 7 fade]
 @4 | buchou surprised drink left | mame surprised right | izakaya_table
 部長: 当たっている……。\n四年いっしょに歩いた私より、\n三秒見たこの子のほうが詳しい。
-@5 | gal work think chin | close
+@5 | gal work think | close
 長い爪が、つま先へすべっていく。\nそこだけ新しい傷の上で、止まった。
 @6 | gal work grin point | focus
 gal: で、ここ三日は、つま先立ちばっか。\n止まって、隠れて、また歩いて。\nわかった、尾行だ。相手は彼女っしょ！

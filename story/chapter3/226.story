@@ -1,10 +1,10 @@
-@1 park night | ore think
+@1 park night | ore think sit | wide
 [wait 0.5] [music 4]
-@2 | gal surprised left | ore neutral wave right
+@2 | gal surprised crouch left | ore neutral wave sit right | wide
 ore: ……こう、ですか。\nわん。
 @3 | gal fluster | face
 gal: …………え。\nあ、手。……手ぇ、あったか……\nじゃなくて！　足！　足出せっての！ [music off]
-@4 | gal fluster fists left | ore shock right | tilt
+@4 | gal fluster fists crouch left | ore shock sit right | wide tilt
 ore: 痛っ！　投げなくても！\nそれ、肩につながってるんです！ [shake 3 0.3]
 @5 | gal shy cover | close
 [fade]

@@ -18,7 +18,7 @@
 右を見て、左を見て、捨てた。\nごみを出すにも、安全確認。
 @8 platform night train | ore laugh wave
 俺は大きく手を振った。\nちょうど電車が入ってきて、\n俺の愛は、六両編成にさえぎられた。
-@9 | kano away distant
+@9 | kano closed | close
 [カノジョ]が乗る。ドアが閉まる。\n窓の中の横顔は、\n大仕事を終えた人のようだった。
 @10 platform night far | petals paper
 電車の起こした風が、ごみ箱の口から、\n白いものを、ふわりと巻きあげる。\n十月の桜だ。世界が祝っている。

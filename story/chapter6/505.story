@@ -6,7 +6,7 @@
 八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回目の「同じ場所」へ。 [music 11]
 @4 | pocket empty | flashback
 パーカーのポケットは床まで垂れて、\n孫がひとり、中で昼寝をしている。
-@5 | ore aged away | close | flashback
+@5 | ore aged closed | close | flashback
 老人は、おだやかに笑っていた。\nおだやかなだけで、\n何年も、誰とも目が合っていない。
 @6 park day | gal date doubt crossed
 gal: いま、すっごい遠くまで行ってたね。\nで、それ、怒ったあとに許すの？

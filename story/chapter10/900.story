@@ -9,7 +9,7 @@
 [music 29 fade] [fade]
 @2 campus day | kano smile walk left | ore smile walk right | wide | petals ginkgo
 それからの一か月は、平和だった。\nよく眠れたし、二キロ太った。\n疑うのは、カロリーを使うらしい。
-@3 cafeteria day | kano smile gift
+@3 cafeteria day | kano smile | close
 kano: はい、お弁当。\nきょうは、あくびゼロ回だね。えらい。
 @4 cafeteria day | kano tender | close
 kano: あ、土曜日は会えないんだ。\n来週も、その次も。

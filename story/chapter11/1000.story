@@ -8,9 +8,9 @@
 kano: だ、だいじょうぶですか？\nあの、お水、買ってきましょうか。
 @16 back_street night | drunk angry point | close tilt
 酔っぱらい: いてえなあ！　どいつもこいつも、\n若いってのは、罪だねえ……おっとっと。\nねえちゃん、ちょいと、つかまらせて。
-@17 back_street night | drunk angry fists left | kano shock clasp right date parcel | tilt-left
+@17 back_street night | kano shock clasp right date parcel | drunk angry reach to-chest left | tilt-left
 kano: だめ！　それ、手すりじゃないです！\nつかまるなら、わたしの腕に！ [music 13 fade]
-@18 back_street night | otoko sad left y=-30 scale=1.06 | kano shock clasp right date parcel | wide | peek
+@18 back_street night | otoko sad hip far-left y=-30 scale=1.06 | kano shock clasp right date parcel | drunk angry reach to-chest x=20 | wide | peek
 男は、腰を押さえて動けない。\n[カノジョ]は包みを抱えたまま、\nずるずると引っぱられていく。\n出ていけば、六日間の尾行がばれる。
 @19 back_street night | dim | ore worried | close | think
 あの包みは、たぶん男への贈り物だ。\n守ってやる義理はない。\n隠れている理由なら、百個あった。

@@ -20,41 +20,41 @@ gal: で、最後にもういっこ。\n……これ、なーんだ。
 kano: 七月十七日。このビルの表の窓に、\nわたしのあげた靴が、飾ってあったの。
 @12 workshop day | flashback
 [fade]
-@14 workshop day | kano dark casual healed | flashback
+@14 workshop day | kano dark summer healed | flashback
 kano: ごめんください。窓の白い靴ですが、\nどちらで盗まれましたか。
 @15 back_street night | ore worried | close
 ore: 敬語だ。いちばん怒ってるときのやつだ。
-@16 workshop day | gal fluster casual wave | flashback
+@16 workshop day | gal fluster summer wave | flashback
 gal: ち、ちがくて！　もらったの！\n面接落ちて、ヒール折れて、\n駅で泣いてたら、知らない人が！
-@17 workshop day | gal sad casual clasp | close | flashback
+@17 workshop day | gal sad summer clasp | close | flashback
 gal: その人、靴下で帰ったの。みぞれん中。\n……返します。ほんとは、\nもっと早く、探さなきゃいけなかった。
-@18 workshop day | kano surprised casual healed | close | flashback
+@18 workshop day | kano surprised summer healed | close | flashback
 kano: 靴下で……。\nあの人、三月に熱を出したんです。\n「おなかを出して寝た」って。
-@19 workshop day | kano angry casual fists healed | tilt | flashback
+@19 workshop day | kano angry summer fists healed | tilt | flashback
 kano: しまってあるって言ったのに！\nひもだけで三時間かけたのに！\n五円も、まだもらってないのに！
-@20 workshop day | kano cry casual left healed | otoko neutral work right back | flashback
+@20 workshop day | kano cry summer left healed | otoko neutral work right back | flashback
 [カノジョ]は十分間怒り、二十分間泣き、\nそれから、笑いが止まらなくなったという。\nお兄さんは、ずっと革を切っていた。
-@21 workshop day | kano moved casual healed | close | flashback
+@21 workshop day | kano moved summer healed | close | flashback
 kano: ……あはは。だめだ。あの人らしい。\nどうしよう、わたし、いま、\n前より好きになっちゃった。
 @22 back_street night | ore fluster scratch | close
 ore: ……それ、本人の前で再現して\nだいじょうぶなやつ？
-@23 workshop day | kano tender casual left healed | gal surprised casual right | flashback
+@23 workshop day | kano tender summer left healed | gal surprised summer right | flashback
 kano: その靴は、持っていてください。\nあの人が、あなたにあげたんだから。
-@24 workshop day | gal worried casual | close | flashback
+@24 workshop day | gal worried summer | close | flashback
 gal: でも、それじゃ、\nそっちの気が済まないっしょ。
-@25 workshop day | kano think casual chin healed | flashback
+@25 workshop day | kano think summer chin healed | flashback
 kano: 済みません。だから、次を贈ります。\nでも売ってる靴だと、またどこかで、\n泣いてる人にあげちゃう……。
 @26 back_street night | ore wry | close
 ore: 否定できないのが、つらい。
-@27 workshop day | kano serious casual healed | face | flashback
+@27 workshop day | kano serious summer healed | face | flashback
 kano: ……ここって、作れるんですよね。\nぴったりすぎて、\n誰にも貸せない靴。
-@28 workshop day | kano serious casual fists healed | flashback
+@28 workshop day | kano serious summer fists healed | flashback
 kano: 教えてください。わたしが縫います。\n家庭科は、ずっと2でした。
 @29 workshop day | otoko serious work | close | flashback
 男: ……手を見せろ。\n…………ひどいな。\n縫えるようになるまで、百日はかかる。
-@30 workshop day | kano smile casual healed | close | flashback
+@30 workshop day | kano smile summer healed | close | flashback
 kano: 百日ですね。数えるのは、得意です。
-@31 workshop day | kano fluster casual left healed | gal laugh casual right | flashback
+@31 workshop day | kano fluster summer left healed | gal laugh summer right | flashback
 kano: 初日は、自分のそでを縫いつけてね。\n三日でやめると思われてたみたい。\n道具は、いまでも買いたしてるよ。\nかわを剥ぐ刃物とか。革のほうね。
 @32 workshop dusk | kano serious casual | desk | flashback
 それから毎週、土曜の三時。\nあのバーで図面を広げてから、工房へ。\n月謝のかわりに、鍵と店の電話を預かる。\nこれが、「同じ場所」の正体だった。

@@ -21,7 +21,7 @@ ore: おあいこだよ。俺は八か月だ。\nおつりを払わなきゃい�
 kano: じゃあ、きょう見たものは、\n来月までに忘れておいて。\nちゃんと驚いてほしいから。
 @11 street night | ore grin hip
 ore: まかせて。見なかったことにするのは、\nこの町でいちばん得意だ。
-@12 street night | kano pout walk left date | ore wry walk | gal laugh walk right date | wide
+@12 street night | ore wry walk | kano pout reach to-arm left date | gal laugh reach to-arm right date | wide
 両側から、同時にたたかれた。\n底のない右足をかばって、\n俺はふたりのあいだを、ひょこひょこ歩く。
 @13 street night | old_sneaker broken
 足の裏に、じかに地面がある。\n冷たくて、ざらざらして、\n三月以来の感触だった。

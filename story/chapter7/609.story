@@ -25,13 +25,13 @@ ore: ……じゃあ、ひとつだけ。\nもう一台の電話を、見せて�
 kano: そこまで見てたんだ。\n前髪を切っても、気づかないのにね。
 @14 back_street night | dim | second_phone
 kano: ……これのこと？
-@16 back_street night | kano smile clasp date
+@16 back_street night | kano smile phone date leather
 kano: 預かりものだよ。お仕事の。\n中には、なんにも入ってない。\nほんとだよ？
-@17 back_street night | kano neutral left date | ore serious right
+@17 back_street night | kano neutral phone left date leather | ore serious right
 ore: だったら、見せられるよな。
-@18 back_street night | kano sigh date | close
+@18 back_street night | kano sigh phone date leather | close
 kano: 見せたら、次は手帳でしょう。\nその次は、かばん。その次は、押し入れ。\n疑う人には、終わりがないの。
-@19 back_street night | kano tender chin date | close
+@19 back_street night | kano tender phone date leather | close
 kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れないんだね。
 @20 back_street night | kano dark date | face
 kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]

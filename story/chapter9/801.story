@@ -18,7 +18,7 @@ kano: はい。観察日記、七日目。\n被験者は、路地まで来て、
 gal: くっそー。ウチの賭けは「水曜でリタイア」。\nテープ巻いて走れるようにしたの、ウチだし。\n完全に敵に塩じゃん。
 @8 kano_room night drawn | kano smirk chin home | close
 kano: わたしは「最後まで見て、ふり向かない」。\nぴったり賞だから、あんみつ三杯ね。\nあの映画の探偵と、おんなじだったね。
-@9 kano_room night drawn | kano smile left home | gal wry drink right home | low_table
+@9 kano_room night drawn | kano smile left home | gal wry drink mug right home | low_table
 gal: 動く前にウチに報告、って言ったら、\nほんとに全部くるし。即、横流し。\n「報告します。起きました」とか。
 @10 kano_room night drawn | kano tender home | close
 kano: でも、途中でやめたがってたよね。\n「やっぱ、かわいそうじゃね？」って。

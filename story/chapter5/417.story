@@ -11,7 +11,7 @@ ore: ただいま。……いい日だったよな。\n最後のほうは、と�
 パーカーを脱ぎかけて、手が止まった。\n別れぎわに、聞いていない言葉がある。 [effect SE_GIWAKU2]
 @6 campus dusk | kano smile wave | flashback
 [tap]
-@7 street dusk | kano tender wave | close | flashback
+@7 street dusk | kano summer tender wave | close | flashback
 「またあした」。デートの終わりには、\n会う予定がなくても、彼女はそう言う。\nお盆の帰省の前の日にさえ、言った。
 @8 park dusk | kano laugh wave | flashback
 あしたは会えないだろ、と笑ったら、\n「おまじないだから、いいの」と言っていた。\nあしたも続きますように、の略だそうだ。

@@ -21,5 +21,5 @@ kano: ありがとう！　ねえ、熱はない？\nきょうは、あったか
 @11 street night | ore sigh walk
 ore: やさしいんだよなあ……。\nそこが、困るんだよなあ……。
 [fade]
-@12 ore_room night | ore shock home | focus
+@12 bath night | ore shock | bathtub | close
 完璧な切り返しは、風呂で思いついた。\n三時間おそかった。\nシャンプーのボトルは、ぐうの音も出なかった。

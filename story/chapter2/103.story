@@ -3,11 +3,11 @@
 kano: ひゃっ。お、おはよう。早いね。\nあと四分は寝てる計算だったのに。
 @3 | ore doubt | close
 ore: おはよう。\n……俺の足もとで、何してるんだ？
-@4 | kano wry home | close pan-left
+@4 | kano wry home behind | wide
 しゅるるっ、ぱちん。\n彼女の背中で、何かが巻きとられる音がした。
 @5 | kano evasive home scratch | close
 kano: イヤリングを探してたの。\n落ちてないかなって、\n[俺]くんの、土踏まずのあたりに。
-@6 | kano smile home | close
+@6 | kano smile home behind
 kano: わたし、きょうは一日、家でレポートだから。\n一歩も出ないの。ほんとだよ？\n[俺]くんは？　いま八時五十分だけど。
 @7 | ore shock | close tilt | shock
 ore: 八時五十分！？\n一限、あと一回休んだら留年のやつ！ [effect SE_SHOCK]

@@ -1,6 +1,6 @@
 @1 kano_room morning | kano neutral home | close
 [wait 0.5] [music 9 fade]
-@2 | kano smile home wave | close
+@2 | kano smile home show | close
 kano: 何も隠してないよ。\nほら、右手。ほら、左手。
 @3 | kano wink home shrug | close
 二回のあいだに、一拍あった。\nそして彼女は、さっきより少しだけ、\n座ぶとんの上で背が高い。

@@ -9,7 +9,7 @@ ore: あんな声、ひさしぶりに聞いた。\nよかったなって思っ�
 kano: ……習いごとの、先生なの。\n何を習ってるかは、まだ言えない。\n上手になったら、言うから。
 @5 | kano tender left | ore wry right
 ore: 陶芸とか？　……いや、当てないでおく。\n無口な先生に、よろしく。
-@6 | ore shy x=125 y=25 | kano laugh wave x=-55 | close
+@6 | ore shy left | kano laugh reach to-cheek right
 彼女は背のびして、俺のほおをぬぐった。\nあんこがついていたらしい。\n俺はあの顔で、傷ついていたのか。
 @7 | kano tender | close | dream
 [gauge kano]

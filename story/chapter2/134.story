@@ -4,7 +4,7 @@
 ore: だから、その……おかしいんだよ。\nどこがっていうと、こう、全体的に……。
 @3 | kano closed | close
 kano: ……八、九、十。はい、おしまい。\nフード、曲がってるよ。直してあげる。\nじゃあ、表から入りなおすね。
-@4 | ore shy x=125 | kano sad wave x=-55 y=90 | close
+@4 | ore shy left | kano sad reach to-chest right
 絆創膏の指が、赤い糸をつまんで取った。\n勝ったくせに、彼女のほうががっかりしていた。
 @5 | ore sad wave
 ore: あ……。\nフード、どうも……。

@@ -8,7 +8,7 @@ ore: ……俺のです。\nすみません。俺がやりました。
 gal: なんで謝んの。ウケる。\nま、下駄箱で雨もりして、\nよその靴まで濡らしてたけどね、ボロくん。
 @5 | ore doubt | close
 ore: ボロくん。\n……それは、靴の名前ですよね？
-@6 | gal work wink point
+@6 | ore doubt left | gal work wink reach to-nose right
 [ギャル]は、にっと笑って、\n靴ではなく、俺の鼻先を指さした。
 [gauge gal]
 -> 223

@@ -1,6 +1,6 @@
-@1 bar night | ore neutral drink | bar_counter layered
+@1 bar night | ore neutral drink glass | bar_counter layered
 [wait 0.5] [music 14]
-@2 | ore smirk drink | close pan-right
+@2 | ore smirk drink glass | close pan-right
 ore: ヒマそうだから、とか？\n悩みとか、なさそうだし。
 @4 | gal dark wave left | ore surprised right | bar_counter layered
 gal: そー、ヒマなの。悩みもないの。\nマスター、いちばん高いやつ。\nこの人のツケで。ダブルで。

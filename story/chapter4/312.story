@@ -1,13 +1,13 @@
 !chapter-end
 
-@1 bar night | gal neutral drink left | ore neutral right | bar_counter layered
+@1 bar night | gal neutral drink glass left | ore neutral right | bar_counter layered
 [wait 0.5] [music 14]
 gal: ……ま、いっか。\n聞いてばっかも、フェアじゃないしね。
 @2 | gal think chin | bar_counter layered
 gal: ウチんち、ちっちゃい商売やっててさ。\n継いだのは、うちのバカ兄。\n無口で、猫背で、腕だけはいいの。
 @3 | gal neutral left | ore smile right | bar_counter layered
 ore: へえ。何屋なんだ？
-@4 | gal evasive drink | close pan-left
+@4 | gal evasive drink glass | close pan-left
 gal: んー、地味なやつ。\nウチも同じこと、やりたかったんだけど、\n兄貴の下は、しゃくじゃん？
 @5 | gal wry shrug | bar_counter layered
 gal: で、よその会社、片っぱしから受けたわけ。\n「わたくし」とか言っちゃって。\nウケるっしょ。十四社、ぜんぶ落ちたし。
@@ -45,7 +45,7 @@ ore: 気のきいたことが、何も言えなくて。\n脱いで、そろえ�
 gal: ……バカじゃん。\n名前も言わないでさ。\nぶかぶかだったと思うよ、その子。
 @22 | close | rain
 [fade]
-@23 bar night | ore sad drink | bar_counter layered
+@23 bar night | ore sad drink glass | bar_counter layered
 ore: 次の日に言えば、笑い話だったんだ。\nでも「あの靴は？」って聞かれて、\nとっさに「しまってある」って。
 @25 | gal worried | close pan-left
 gal: それから、ずっとか。\n……ねえ。後悔、してる？\nそんな子に、あげちゃったこと。
@@ -55,7 +55,7 @@ ore: ウソのほうは、毎日してる。\n靴のほうは、一回もない�
 gal: ……帰れたんじゃない？　知らんけど。\nあ、スマホ、じゃまだね。しまうわ。
 @28 | gal away left | ore worried right | bar_counter layered
 ore: どうした？　急に後ろ向いて。
-@29 | gal sad drink | close pan-left
+@29 | gal sad drink glass | close pan-left
 gal: べつに。……知ってる？　人に靴あげると、\nそれ履いて、遠くに行っちゃうんだって。\n五円もらえば、セーフなんだけど。
 @30 | five_yen
 ore: 五円……どこかで聞いたな、それ。\nじゃあ、あの子はいまごろ、\nうんと遠くにいるわけだ。

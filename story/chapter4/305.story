@@ -1,7 +1,7 @@
 @1 club_room dusk | shut_diary wedged
 [wait 0.5] [music 11]
 [tap]
-@2 | ore crouch serious x=120 | wide pan-right
+@2 | shut_diary reaching
 床に頬をつけて、腕を肩まで差しこむ。\n人の道をはずれるときの姿勢は、\n思っていたより、ずっと低い。
 @3 | ore doubt | face
 ミント色には、あと少し届かない。\nかわりに指先が、手前の何かに触れた。\nかたくて、とがっていて、軽い。

@@ -1,7 +1,7 @@
 @1 club_room dusk | shut_diary wedged
 [wait 0.5] [music 11]
 [tap]
-@2 | ore serious | close tilt
+@2 | shut_diary reaching
 ore: ……ここまで来たら、同じだ。\nあと、三センチ。
 @3 | shut_diary
 抜けた。[カノジョ]の手帳だ。\n写真は、ここからこぼれたらしい。\nなるほど、これは開くタイプのペンだ。 [effect SE_GIWAKU2]

@@ -5,7 +5,7 @@
 kano: あのベンチだよね。\n[俺]くん、「道なら任せて」って言って、\nそこから一万四千歩、迷ったの。
 @3 | kano laugh left | ore wry scratch right
 ore: あれは、地図が逆さまだったんだ。\n持ってたのは、そっちだけど。
-@4 park day | kano laugh clasp | flashback
+@4 park day | kano laugh clasp | petals blossom | flashback
 日が暮れるまで、ふたりで迷った。\n彼女は文句ひとつ言わず、\n「新記録だね」と、歩数を教えてくれた。
 @5 park night | kano tender | close
 kano: わたしね、途中で道、わかってたの。\n八千歩くらいのところで。\n言ったら、着いちゃうから。

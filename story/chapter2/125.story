@@ -1,6 +1,6 @@
 @1 back_street dusk | kano surprised | close
 [wait 0.5] [music off]
-@2 park day | kano laugh left | ore wry right | flashback
+@2 park day | kano laugh left | ore wry right | petals blossom | flashback
 言ったとたん、思い出してしまった。\n一年生の春。ふたりで迷子になった公園。\nあれがなければ、俺たちは他人だった。 [music 17 fade]
 @3 back_street dusk | kano tender clasp | close
 kano: ……うん。得意だよ。\nおかげで、いいもの拾ったもん。

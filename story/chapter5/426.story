@@ -6,7 +6,7 @@
 腰をかがめて、通路へ出る。\nこういう歩き方ばかり、うまくなった。
 @4 cinema film | film
 スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nおまえは少し、ふり向け。
-@5 cinema film screen | ore away back far-left
+@5 cinema_lobby | ore evasive walk x=-150 y=-20 scale=0.8 | wide
 重い扉を、肩で押す。売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
 @6 black
 [music off fade] [fade]

@@ -2,7 +2,7 @@
 
 @1 park night
 [wait 0.5] [music 4 fade]
-@2 | kano date walk tender x=-52 | ore walk tender x=62 | wide
+@2 | pinkies date
 あおば公園の、いつものコースを歩いた。\n絆創膏にさわらないように手をつなぐと、\n小指しか残らなかった。
 @3 | kano date smile | close
 kano: けんか、しちゃったね。\n記念すべき、一回目だ。

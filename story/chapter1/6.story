@@ -6,7 +6,7 @@ ore: そうだ、これ。講義室に落ちてた。\nこれを届けに来た�
 kano: あっ、探してたの！\n……よく、ここがわかったね？
 @4 | ore evasive scratch
 ore: 散歩してたら、たまたま。\nほら、俺、散歩同好会だから。
-@5 | ritsu neutral back x=190 | kano evasive x=-90
+@5 | ritsu neutral back x=190 | shoji low | kano evasive x=-90
 そのとき、ついたてから頭がひとつ出た。\n背は高くない。男でもない。\n親友のリツだった。
 @6 | kano wry clasp | close
 kano: ……ごめん、じつは同好会の集まりなの。\n顧問の先生の、七十歳のお祝いの相談。\nほんとだよ？

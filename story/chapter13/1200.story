@@ -42,7 +42,7 @@ kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
 ore: いま、マメの声がした。
 @19 black | kano evasive party | close
 kano: 気のせいだよ。ほんとだよ？
-@20 black | kano laugh left party | ore wry right party
+@20 black | ore wry right party | kano laugh reach to-arm left party
 ore: わざと言ってるだろ、それ。
 腕につかまった手が、汗ばんでいる。\n笑っているくせに、\n俺より緊張しているのだ。
 @21 black | kano tender clasp party
@@ -70,7 +70,7 @@ ore: 忘れる練習は、してきたのに……。\nこっちは、ほんと�
 [fade]
 @32 bar night party | kano shy gift party
 kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と六回。\n……開けてみて。
-@33 bar night party | kano smile gift left party | ore worried right party
+@33 bar night party | kano smile left party | ore worried gift right party
 包み紙は、角がぴしりとそろっていた。\nそっとはがすつもりが、\n指がふるえて、盛大にやぶけた。
 [fade]
 @34 bar night party | ore surprised gift party | close | focus
@@ -90,7 +90,7 @@ ore: どこも当たらない。どこも余らない。\nこれは……誰に�
 kano: 泣いてる人がいたら、どうするの？
 @41 bar night party | kano laugh left party | ore serious right party
 ore: おぶって帰る。\nそれで、その晩のうちに君に話す。
-@42 bar night party | ore tender wave party
+@42 bar night party | ore tender party | close
 ore: それから、これ。五円玉が二枚。\n一枚は、この靴のぶん。\nもう一枚は、二月からのつけ。
 @43 bar night party | kano moved clasp party | close
 kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\nどこにも行っちゃだめだからね。

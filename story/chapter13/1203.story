@@ -19,7 +19,7 @@ kano: わたしは平気。おうちで、\nおとなしく待ってるから。
 [music off fade] [fade]
 @8 street dusk | ore doubt | face | focus
 ……ん？\nいま、最後に、何かついてなかったか。 [effect SE_GIWAKU2]
-@9 residential dusk | kano evasive distant far-left
+@9 residential dusk | kano evasive distant far-left x=40 | utility_pole distant far-left x=72
 ふり返ると、電柱から\n栗色の髪が、半分はみ出していた。\n……時間がない。見なかったことにする。
 @10 downtown dusk | ore serious run | wide | speed
 [effect SE_DASH0] [music off fade] [fade]

@@ -46,7 +46,7 @@ gal: いやー、八か月ぶんの利子っていうか。\nこれで思い残�
 ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだばかりじゃないか。
 @22 bar night | suitcase
 [ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
-@23 bar night | dim | kano dark fists | wide | focus
+@23 bar night | dim | kano dark crouch | wide | focus
 [カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]
 @24 bar night | gal laugh run | wide | speed
 gal: ごちそうさまでしたーっ！ [effect SE_DASH1]

@@ -6,7 +6,7 @@
 空気が重い。こういうとき、俺の口は\n持ち主に無断で、非常口を探す。
 @4 | gal date neutral | wide
 目の前には、五時起きの巻き髪。\nきょうの俺は、彼氏役。\n冗談の材料は、そろっている。
-@5 swirl | gal date laugh point
+@5 swirl | ore grin left | gal date laugh reach to-arm right
 「は？　百年早いし」と笑われて、\n肩を一発はたかれて、この話はおしまい。\nそこまで、はっきり見えた。
 @6 park day | ore smirk | close
 われながら、気のきいた脱出だ。\nそう思ったときは、たいていちがう。

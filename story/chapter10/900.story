@@ -9,7 +9,7 @@
 [music 29 fade] [fade]
 @2 campus day | kano smile walk left | ore smile walk right | wide | petals ginkgo
 それからの一か月は、平和だった。\nよく眠れたし、二キロ太った。\n疑うのは、カロリーを使うらしい。
-@3 cafeteria day | kano smile | close
+@3 cafeteria day | kano smile gift bento
 kano: はい、お弁当。\nきょうは、あくびゼロ回だね。えらい。
 @4 cafeteria day | kano tender | close
 kano: あ、土曜日は会えないんだ。\n来週も、その次も。
@@ -57,7 +57,7 @@ kano: よかった。[俺]くんなら、\nそう言ってくれると思って�
 kano: 何か、聞こえる？
 @26 genkan night hers dark | ore dark | close
 ore: いや、なんにも。\n静かで、いい夜だなあ。
-@27 genkan night hers dark | new_shoes
+@27 genkan night hers dark | new_shoes tying
 kano: ひも、結んであげる。\n脱げないように、きつくね。\nもっと。……もうちょっと。
 [tap]
 @28 genkan night hers dark | ore closed | face | dream

@@ -15,14 +15,14 @@ ore: 正装のこと、か。\n上は、なんとかなったけど……。
 あれから一か月、\n靴を買うのは、かたく禁じられている。\n理由は忘れた。忘れたことになっている。
 @6 genkan dusk his | ore wry shrug party
 ore: スーツに、ベランダのサンダル。\n先生、七十年の人生で\nいちばん驚くんじゃないか。
-@7 genkan dusk his open | ore away party | wide
+@7 genkan dusk his open | ore away party sandals | wide
 ドアを開けると、冬の匂いがした。\nあの夜から、ちょうど三十回寝た。 [effect SE_DOOR_OPEN]
 ore: ……三十回？\nなんだっけ。誰かが言ってたような。
-@8 street dusk | ore think walk party | wide
+@8 street dusk | ore think walk party sandals | wide
 [effect SE_DOOR_CLOSE] [music off fade] [fade]
 @9 bar_front night
 [tap]
-@10 bar_front night | ore away party | wide
+@10 bar_front night | ore away party sandals | wide
 [effect SE_BELL_DOOR] [music 14 fade] [fade]
 @11 black
 [tap]
@@ -99,7 +99,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
 @46 bar night party | ritsu smirk left | buchou grin point right
 リツが自供した。\n「私だよ、アリバイは全部」。\n部長が試し歩きを命じ、\n店内を八周させられた。
-@47 bar night party | ore laugh walk party | wide
+@47 bar night party | ore laugh walk party
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
 kano: あ、そこの段差、気をつけて！\n傷がついたら、わたし泣くよ！

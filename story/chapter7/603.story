@@ -27,7 +27,7 @@ ore: 靴……？\n先生って、靴づくりの先生か？
 kano: [俺]くん、裏口しか見ないんだもん。\n尾行って、そういうものだけど。
 @13 back_street night | ore worried left | kano neutral right date
 ore: じゃあ、その指の絆創膏は。
-@14 back_street night | plasters bare
+@14 back_street night | plasters date
 kano: 針で刺したの。三十八回。\n料理でこんなに切る人、いないよ。
 @15 back_street night | ore worried point
 ore: 刃物は？　太い針は？\nかわを剥ぐとか、そういう物騒なのは。

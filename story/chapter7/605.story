@@ -20,7 +20,7 @@ kano: ……靴をね、作ってたの。\n練習なんかじゃなくて。\n[
 kano: 来月の二十三日、なんの日かわかる？\nわたしたちの、千日目。\nその日に渡して、驚かせたかった。
 @9 back_street night | ore shock | close
 ore: 千日目に……。\n俺の、靴を……？
-@10 back_street night | plasters bare
+@10 back_street night | plasters date
 kano: ウソをついたのも、指を刺したのも、\n遠くまで革を見に行ったのも、\nぜんぶ、そのためだったのに。
 @11 back_street night | kano cry date | face
 涙が、街灯の光をためて落ちた。\nまずいことに、本物の涙だった。

@@ -38,7 +38,7 @@ ore: 俺、もらったことないな。これ。
 kano: ……ほしいって、言わなかったから。
 @18 back_street night | kano sad left date | ore serious right | wide
 ore: きょうで、百日。さかのぼれば七月だ。\n……あの人との、百日なんだな。
-@19 back_street night | dim | open_box key | think
+@19 back_street night | dim | open_box letter | think
 鍵の下に、\n小さくたたんだ便せんが敷いてあった。\n見なれた、まるい字がすけている。
 @20 back_street night | kano shock clasp date | close
 kano: だめ。それは、読まないで。\nお願い。それだけは。 [music off fade]
@@ -58,13 +58,13 @@ ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
 証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。
 @28 back_street night | dim | item_box
 箱を押しつけて、引っこめようとした\n俺の手を――
-@29 back_street night | plasters bare | focus
+@29 back_street night | plasters date | focus
 [effect SE_CATCH]
 @30 back_street night | kano cry clasp date | close
 kano: ……なんで、読まないの。\n読んでよ。読んで、怒ってよ。\nわたしの口から、言わせないでよ。
 @31 back_street night | ore tender | close
 ore: 君の口から、聞きたいんだ。\n声が好きだったから。最初から。 [music 9]
-@32 back_street night | plasters bare | think
+@32 back_street night | plasters date | think
 指先が、かたかった。\n百日かけて、知らない手になっていた。
 @33 back_street night | kano sad left date | ore tender right
 ore: なあ、知ってたか？\n君には、くせがあるんだ。
@@ -82,7 +82,7 @@ ore: そしたら、信じる。鍵も、八月も、\nさっきのも、ぜん�
 kano: かんたんだよ、そんなの。\nわたしは、あの人のことなんか、\n好きじゃない。
 @40 back_street night | kano shock cover date | face | shock
 kano: ほん―― [effect SE_SHOCK] [shake 3 0.3]
-@41 back_street night | dim | kano shock cover date | close tilt
+@41 back_street night | dim | kano shock gasp date | close tilt
 両手で、口をふさいでいた。\n指のすきまから、\n残りの三文字がこぼれそうだった。
 @42 back_street night | ore moved | close
 ore: ……もう一回、やってみる？\n何回でも、待つよ。

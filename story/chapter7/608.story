@@ -6,11 +6,11 @@
 [tap]
 [tap]
 [music 29 fade] [fade]
-@2 campus day | ore sigh walk | wide | petals ginkgo
+@2 campus day | ore sigh walk sandals | wide | petals ginkgo
 失恋しても、一限はある。\nいちょうは勝手に散り、\n俺は部室のサンダルで大学に通った。
 @3 club_room dusk | pan-right
 [カノジョ]は、同好会をやめた。\n歩数表だけが、最後の日まで埋めてあった。
-@4 club_room dusk | gonda sad crossed
+@4 club_room dusk | gonda sad gift nikuman
 ゴンダ: 本件は、判決を出さん。\nどっちも知ってるやつの裁判は、\n……おれには、無理だ。食え。肉まんだ。
 @5 park dusk | buchou serious walk left | ore sad walk right | wide
 部長は、悩みは八千歩で消えると言う。\n二十四万歩あるいた。\n消えはしないが、角はとれた。
@@ -20,9 +20,9 @@
 gal: ……ごめん。\nあったかくして、寝なね。 [small]
 @8 ore_room day | ore neutral home | wide
 それきりだった。\n十一月二十三日は、\n月曜日で、祝日で、\n何の予定もない日として、やってきた。
-@9 genkan day his open | clerk neutral gift
+@9 genkan day his open | clerk neutral gift carton
 配達員: お届けものです。われもの注意、\nだそうです。ずいぶん軽いですが。
-@10 genkan day his | ore surprised gift home | close
+@10 genkan day his | ore surprised gift home carton | close
 差出人の欄に、まるい字。\n数えなくても、わかってしまった。\nきょうが、千日目になるはずだった。
 [fade]
 @12 ending_single

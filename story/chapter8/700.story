@@ -3,13 +3,13 @@
 @1 sky dusk
 [loading]
 [wait 0.5] [music off fade]
-@2 street dusk | ore neutral walk | wide
+@2 street dusk | ore neutral walk new | wide
 [tap]
-@3 street dusk | ore away | wide | petals ginkgo
+@3 street dusk | ore away new | wide | petals ginkgo
 [music 3 fade] [fade]
 @4 izakaya_front dusk
 [tap]
-@5 izakaya_front dusk | ore wry scratch | wide
+@5 izakaya_front dusk | ore wry scratch new | wide
 ore: ……どこかには着くと思ったけど。\nよりによって、ここか。\n新品のくせに、道を知ってるな。
 @6 izakaya_front dusk | pan-down | close
 [effect SE_SLIDE_DOOR] [fade]
@@ -33,6 +33,6 @@ ore: その紙袋、ずいぶん大きいな。\n持とうか。
 @15 izakaya_front dusk | ore fluster left | kraft_bag stand right | gal serious reach to-arm casual roots right
 gal: さわんな。これは、まだウチの。\n行くよ。走んないと、気が変わる。 [effect SE_WALK_W]
 ore: 待って、この靴、まだ硬くて……！\n引っぱらないで、フードがのびる！
-@16 downtown dusk | kraft_bag run left | gal serious run casual roots left | ore fluster run right | wide | speed
+@16 downtown dusk | kraft_bag run left | gal serious run casual roots left | ore fluster run new right | wide | speed
 [effect SE_DASH0] [music off fade] [fade]
 -> 701

@@ -3,7 +3,7 @@
 @1 bar_front night
 [wait 0.5] [music off fade]
 [tap]
-@2 bar_front night | kraft_bag away left | gal away left roots | ore away right | wide
+@2 bar_front night | kraft_bag away left | gal away left roots | ore away new right | wide
 [effect SE_BELL_DOOR] [music 14] [fade]
 @3 bar night | master closed | bar_counter layered
 [tap]

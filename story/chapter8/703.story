@@ -1,6 +1,6 @@
 # That night it was anybody; tonight it is not.
 
-@1 bar_front night | gal away left roots | ore serious right | wide
+@1 bar_front night | gal away left roots | ore serious new right | wide
 [music 12]
 @2 bar_front night | ore serious | close
 ore: まだ、占ってもらってない。\nそれに、この靴も受け取ってない。
@@ -62,9 +62,9 @@ ore: いい店だな。ミルフェリア。
 gal: あ。初めてちゃんと言えたじゃん。\nずっとケーキ屋だと思ってたくせに。
 @30 sky night
 [fade]
-@31 street night | gal shy walk left roots | ore smile walk right | wide
+@31 street night | gal shy walk left roots | ore smile walk new right | wide
 帰り道は、遠まわりをした。\nふたりとも、曲がるべき角を見送った。
-@32 park night | gal away left roots | ore away right | wide
+@32 park night | gal away left roots | ore away new right | wide
 [tap]
 @33 park night | gal think chin roots
 gal: ……でもさ、千は重いわ。\nウチ、数えんの苦手だし。\n途中で絶対わかんなくなる。
@@ -77,7 +77,7 @@ ore: 先生が聞いたら、卒倒するな。\nラテン語が半分しか残�
 @36 park night | gal tender left roots | ore tender right | close
 ore: 急がないで、行こう。\n靴も俺も、まだ硬いから。
 一日目は、あと二時間ある。\n歩幅は、合わせなくても合っていた。
-@37 residential night | gal away distant x=-55 roots | ore away distant x=55
+@37 residential night | gal away distant x=-55 roots | ore away new distant x=55
 [tap]
 @38 sky night | petals ginkgo
 [fade]

@@ -49,7 +49,7 @@ ore: ……かたい。にがい。\nあと、殻が入ってる。
 @22 ore_room morning | gal grin casual point | close
 gal: 正直でよろしい！　全部食え！
 言いたいことを言っても、世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
-@23 genkan morning his | gift_sneakers
+@23 genkan morning his | gift_sneakers worn
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
 @24 genkan morning his | empty_shoebox | new_shoes single
 その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、\n油を入れている。
@@ -93,7 +93,7 @@ gal: 『きのうは楽しかった〜\nまた同じ場所でね』
 ore: …………。\n知ってる。この朝、俺、知ってるぞ。
 @42 swirl | ore worried chin home | close
 同じ場所って、どこだ。誰とだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
-@43 ore_room morning | pocket empty | think
+@43 ore_room morning | pocket none | think
 椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
 @44 ore_room morning | ore serious walk home | wide
 俺は立ちあがった。\nパーカーの前を、\n素通りして、\n窓を、全開にした。

@@ -35,9 +35,9 @@ kano: リツ、早い。\nまだ聞かれてない。
 ore: 見てないのに保証できるほど、\n信用されてるんだな、[カノジョ]は……。\nそれなのに、俺は……。
 @22 | kano closed gift pouch
 手の中で、ポーチが汗を吸っていた。\n差し出すと、彼女は両手で受け取って、\nしばらく、それを見ていた。
-@23 | kano neutral clasp
+@23 | kano neutral clasp pouch
 kano: これを届けに、図書館へ行って。\n路地で、わたしを見て。\n……そこで、声はかけなかったんだね。
-@24 | clerk neutral drink
+@24 | clerk neutral drink beer
 店員: 生ビール、お待たせしました。\n修羅場のお客さまは、\n通路をあけてお願いします。
 @25 | ore worried clasp
 ore: かけようとは、したんだ。\n電柱ごとに、毎回。

@@ -60,6 +60,33 @@ TEST_F(RenderTest, ACloseFigureThrowsThePlaceOutOfFocus) {
     EXPECT_EQ(soft.rgbAt(235, 410), 0xff0000u) << "the figure keeps its edge";
 }
 
+TEST_F(RenderTest, PicturesShareAnIdentityExactlyWhenTheyAreDrawnTheSame) {
+    assets.write("places/hall.svg", R"svg(<svg viewBox="-40 -100 720 1160"
+        data-options="light: day night; dressing: plain party"><rect x="-40" y="-100" width="720" height="1160"/>
+        <circle data-when="party" cx="500" cy="200" r="40" fill="#ff0"/></svg>)svg");
+    for (const char* name : {"dot", "shy"}) {
+        const std::string effect = name == std::string("shy") ? R"( data-effect="Blush")" : "";
+        assets.write("cast/" + std::string(name) + ".svg",
+                     R"(<svg viewBox="-50 -50 100 100")" + effect + R"(><circle r="20" fill="#f00"/></svg>)");
+    }
+    const auto identity = [&](const char* line) { return pictureIdentity(stage.drawings(), line); };
+    const std::pair<const char*, const char*> same[] = {
+        {"hall | her | close", "hall day plain | her calm | close"},
+        {"hall", "hall day"},
+    };
+    for (const auto& [one, other] : same) EXPECT_EQ(identity(one), identity(other)) << one << " / " << other;
+    const std::pair<const char*, const char*> different[] = {
+        {"hall | her | close", "hall party | her | close"}, // the place out of focus
+        {"hall | dot", "hall | shy"},                       // the clip played over it
+    };
+    for (const auto& [one, other] : different) {
+        EXPECT_NE(identity(one), identity(other)) << one << " / " << other;
+        EXPECT_EQ(composePicture(stage.drawings(), one).markup,
+                  composePicture(stage.drawings(), other).markup)
+            << "the picture in focus is the same";
+    }
+}
+
 TEST_F(RenderTest, FiguresAtTheSidesLearnWhereTheMiddleIs) {
     assets.write("cast/him.svg", R"svg(<svg viewBox="-50 -50 100 100"><palette left="-60" right="60"/>
         <circle cx="var(--var(--inward))" r="20" fill="#f00"/></svg>)svg");

@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/drawing/Composition.h"
 #include "platform/render/ArtWorkers.h"
+#include "platform/render/Phrases.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
 #include "platform/render/Turned.h"
@@ -384,6 +385,35 @@ TEST(TypesetterTest, LinesKeepTheirProportionsAtEverySizeAndScale) {
     const double unspacedWidth = measureLine({{text, 0xffffff, 20}}, unspaced);
     const TextLine mixed{{text, 0xffffff, 20}, {text, 0xffffff, 40}};
     EXPECT_NEAR(measureLine(mixed, unspaced), 3 * unspacedWidth, unspacedWidth * 0.01);
+}
+
+TEST(TypesetterTest, PhrasesStayWholeWhereALineHasRoomForThem) {
+    const auto cut = [](std::string_view text) {
+        std::vector<std::string> phrases;
+        for (const auto& [first, last] : phrasesOf(text))
+            phrases.emplace_back(text.substr(first, last - first));
+        return phrases;
+    };
+    EXPECT_THAT(cut("きのうは楽しかったね。次の土曜も、同じ場所で"),
+                testing::ElementsAre("きのうは", "楽しかったね。", "次の", "土曜も、", "同じ", "場所で"));
+    EXPECT_THAT(cut("「ZAVO、見た？」……うん"), testing::ElementsAre("「ZAVO、", "見た？」……", "うん"));
+    EXPECT_THAT(cut("ラーメン食べよ"), testing::ElementsAre("ラーメン食べよ"));
+
+    // Room for twelve characters and a little: 次 would fit on the first line, 次の would not.
+    const std::string text = "きのうは楽しかったね。次の土曜も、同じ場所で";
+    const TextStyle style{.size = 20, .phrases = true};
+    const auto lines = [&](const TextStyle& style, double width) {
+        std::vector<TextLine> wrapped;
+        wrapLine({{text, 0, 20}}, style, width, wrapped);
+        std::vector<std::string> texts;
+        for (const TextLine& line : wrapped) texts.push_back(line.front().text);
+        return texts;
+    };
+    EXPECT_THAT(lines(style, 245), testing::ElementsAre("きのうは楽しかったね。", "次の土曜も、同じ場所で"));
+    EXPECT_THAT(lines({.size = 20}, 245),
+                testing::ElementsAre("きのうは楽しかったね。次", "の土曜も、同じ場所で"));
+    EXPECT_THAT(lines(style, 50), testing::Each(testing::SizeIs(testing::Le(3 * 3))))
+        << "a phrase longer than a line still breaks";
 }
 
 TEST(RasterCacheTest, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

@@ -25,6 +25,7 @@ struct TextStyle {
     std::uint32_t outlineColor = 0;
     double outlineWidth = 0;
     bool middle = false;
+    bool phrases = false; // a wrapped line breaks Japanese between phrases only, where it can
 };
 
 // A stretch of UTF-8 text in one colour and size.

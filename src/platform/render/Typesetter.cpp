@@ -9,6 +9,7 @@
 
 #include "platform/drawing/Color.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Phrases.h"
 
 namespace platform {
 namespace {
@@ -95,6 +96,22 @@ bool surelyFits(const TextLine& line, const TextStyle& style, double width) {
     return most <= width;
 }
 
+// Forbids line breaks inside each phrase that fits a line, leaving the longer ones to the usual rules.
+void keepPhrasesWhole(PangoLayout* layout, const TextStyle& style, double width) {
+    const std::string_view text = pango_layout_get_text(layout);
+    const double most = width / (style.size + style.letterSpacing);
+    PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    for (const auto& [first, last] : phrasesOf(text)) {
+        if (g_utf8_strlen(text.data() + first, last - first) > most) continue;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = first;
+        whole->end_index = last;
+        pango_attr_list_insert(attributes, whole);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 TextLine bytesOf(const TextLine& line, int start, int length) {
     TextLine part;
     for (const TextRun& run : line) {
@@ -135,6 +152,7 @@ void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vec
     }
     const auto layout = layOut(paragraph, style);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    if (style.phrases) keepPhrasesWhole(layout.get(), style, width);
     pango_layout_set_width(layout.get(), toPango(width / unitOf(style)));
     for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
         const auto* line = static_cast<const PangoLayoutLine*>(item->data);

@@ -221,7 +221,8 @@ TEST_F(Maps, TheInterludeGlidesToTheAnswerAndTeachesOnce) {
     const MapChart& drawn = chartIn(interlude);
     const Point focus = interlude.child("mask_mc").position();
     const auto inFocus = [&](int section) {
-        return drawn.matrix().apply(drawn.pieceOf(section)->position()) == focus;
+        const bool centred = drawn.matrix().apply(drawn.child("haikei").bounds()).centre().x == focus.x;
+        return centred && drawn.matrix().apply(drawn.pieceOf(section)->position()).y == focus.y;
     };
     EXPECT_TRUE(inFocus(6));
     EXPECT_FALSE(drawn.pieceOf(28)->shown());

@@ -1,5 +1,7 @@
 #include "dialogs/FakeLoadPop.h"
 
+#include <cmath>
+
 #include "app/Main.h"
 #include "app/common/MyUtil.h"
 #include "engine/GameScene.h"
@@ -12,6 +14,9 @@ using sound::SeRegister;
 namespace {
 
 constexpr double kDimmedAlpha = 0.2;
+constexpr int kFirstProgressFrame = 2;
+// The share of the way to the load that what is shown covers in a frame.
+constexpr double kGlide = 0.25;
 
 } // namespace
 
@@ -42,8 +47,17 @@ void FakeLoadPop::call_opened() {
     startAd();
     gaugeStat = Load::Counting;
     gaugePoint = 0;
+    shownPoint_ = 0;
     child("load_anime").show();
-    clip("load_anime").gotoAndPlay(2);
+    showProgress();
+}
+
+void FakeLoadPop::showProgress() {
+    Clip& anime = clip("load_anime");
+    const int last = anime.frameOf("FRAME_COMPLETE") - 1;
+    const double share = shownPoint_ / GAUGE_POINT_MAX;
+    anime.gotoAndStop(kFirstProgressFrame +
+                      static_cast<int>(std::lround(share * (last - kFirstProgressFrame))));
 }
 
 void FakeLoadPop::play_loop() {
@@ -52,7 +66,12 @@ void FakeLoadPop::play_loop() {
         // A product of two draws stalls and spurts as a real load does.
         const int stride = app::MyUtil::xGetRandom(0, 5);
         gaugePoint += stride * app::MyUtil::xGetRandom(0, 2);
-        if (gaugePoint > GAUGE_POINT_MAX) gaugeStat = Load::Finished;
+        if (gaugePoint > GAUGE_POINT_MAX) {
+            gaugePoint = GAUGE_POINT_MAX;
+            gaugeStat = Load::Finished;
+        }
+        shownPoint_ += (gaugePoint - shownPoint_) * kGlide;
+        showProgress();
     } else if (gaugeStat == Load::Finished) {
         gaugeStat = Load::Idle;
         clip("load_anime").gotoAndStop("FRAME_COMPLETE");

@@ -23,10 +23,14 @@ private:
     enum class Load { Idle, Counting, Finished };
 
     void call_opened() override;
+    // Shows the load on the animation's timeline, which runs evenly from its second frame to the one before
+    // the label "FRAME_COMPLETE".
+    void showProgress();
 
     engine::GameScene& scene;
     Load gaugeStat = Load::Idle;
     int gaugePoint = 0;
+    double shownPoint_ = 0; // glides after gaugePoint, so that the stalls and spurts of the load look smooth
 };
 
 } // namespace dialogs

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "dialogs/ATClearPop.h"
 #include "dialogs/ATFailPop.h"
 #include "dialogs/ATStartPop.h"
@@ -125,10 +128,23 @@ TEST_F(Cards, ThePretendLoadCannotBeClosedBeforeItIsComplete) {
     scene.openFakeLoadPop();
     auto& card = *scene.fakeLoad_pop;
     const auto& lacing = card.clip("load_anime");
-    const int frames = framesUntil([&] { return touch(card, "close_btn") && !card._isActive(); });
+    const int complete = lacing.frameOf("FRAME_COMPLETE");
+    std::vector<int> laced;
+    const int frames = framesUntil([&] {
+        if (card.isOpened() && lacing.currentFrame() < complete) laced.push_back(lacing.currentFrame());
+        return touch(card, "close_btn") && !card._isActive();
+    });
     EXPECT_GT(frames, 14 + 30);
-    EXPECT_EQ(lacing.currentFrame(), lacing.frameOf("FRAME_COMPLETE"));
+    EXPECT_EQ(lacing.currentFrame(), complete);
     EXPECT_EQ(card.child("close_btn").alpha(), 1);
+
+    // The lace follows the load evenly, all the way to its end.
+    ASSERT_FALSE(laced.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(laced));
+    std::vector<int> steps(laced.size());
+    std::adjacent_difference(laced.begin(), laced.end(), steps.begin());
+    EXPECT_LE(*std::max_element(steps.begin() + 1, steps.end()), 8);
+    EXPECT_GE(laced.back(), complete - 10);
 }
 
 } // namespace

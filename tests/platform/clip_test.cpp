@@ -2,6 +2,7 @@
 
 #include "platform/ContentError.h"
 #include "platform/ScratchAssets.h"
+#include "platform/display/Markup.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -166,6 +167,13 @@ TEST_F(ClipTest, TextFieldsReadMarkupWrapAndScroll) {
     field.setHtml("あ<font color = '#ff0000'><font size=\"10\">い</font>う</font>\rえ&lt;<font si");
     EXPECT_EQ(field.text(), "あいう\nえ<");
     EXPECT_NEAR(field.textWidth(), 50, 0.1);
+    const TextLine faces =
+        parseParagraphs("a<font face='title'>b<font face='nope' size='9'>c</font></font>d", {}, true).front();
+    ASSERT_EQ(faces.size(), 4u);
+    EXPECT_EQ(faces[0].font, std::nullopt) << "the field's own";
+    EXPECT_EQ(faces[1].font, Font::Title);
+    EXPECT_EQ(faces[2].font, Font::Title) << "an unknown face keeps the one around it";
+    EXPECT_EQ(faces[3].font, std::nullopt);
 
     // Five characters fill a line, but a full stop may not start one.
     field.setWordWrap(true);

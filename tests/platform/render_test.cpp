@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/drawing/Composition.h"
 #include "platform/render/ArtWorkers.h"
+#include "platform/render/Phrases.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRaster.h"
 #include "platform/render/Turned.h"
@@ -58,6 +59,33 @@ TEST_F(RenderTest, ACloseFigureThrowsThePlaceOutOfFocus) {
     EXPECT_GT(soft.rgbAt(317, 100), 0u);
     EXPECT_EQ(soft.rgbAt(639, 959), 0xffffffu);
     EXPECT_EQ(soft.rgbAt(235, 410), 0xff0000u) << "the figure keeps its edge";
+}
+
+TEST_F(RenderTest, PicturesShareAnIdentityExactlyWhenTheyAreDrawnTheSame) {
+    assets.write("places/hall.svg", R"svg(<svg viewBox="-40 -100 720 1160"
+        data-options="light: day night; dressing: plain party"><rect x="-40" y="-100" width="720" height="1160"/>
+        <circle data-when="party" cx="500" cy="200" r="40" fill="#ff0"/></svg>)svg");
+    for (const char* name : {"dot", "shy"}) {
+        const std::string effect = name == std::string("shy") ? R"( data-effect="Blush")" : "";
+        assets.write("cast/" + std::string(name) + ".svg",
+                     R"(<svg viewBox="-50 -50 100 100")" + effect + R"(><circle r="20" fill="#f00"/></svg>)");
+    }
+    const auto identity = [&](const char* line) { return pictureIdentity(stage.drawings(), line); };
+    const std::pair<const char*, const char*> same[] = {
+        {"hall | her | close", "hall day plain | her calm | close"},
+        {"hall", "hall day"},
+    };
+    for (const auto& [one, other] : same) EXPECT_EQ(identity(one), identity(other)) << one << " / " << other;
+    const std::pair<const char*, const char*> different[] = {
+        {"hall | her | close", "hall party | her | close"}, // the place out of focus
+        {"hall | dot", "hall | shy"},                       // the clip played over it
+    };
+    for (const auto& [one, other] : different) {
+        EXPECT_NE(identity(one), identity(other)) << one << " / " << other;
+        EXPECT_EQ(composePicture(stage.drawings(), one).markup,
+                  composePicture(stage.drawings(), other).markup)
+            << "the picture in focus is the same";
+    }
 }
 
 TEST_F(RenderTest, FiguresAtTheSidesLearnWhereTheMiddleIs) {
@@ -357,6 +385,35 @@ TEST(TypesetterTest, LinesKeepTheirProportionsAtEverySizeAndScale) {
     const double unspacedWidth = measureLine({{text, 0xffffff, 20}}, unspaced);
     const TextLine mixed{{text, 0xffffff, 20}, {text, 0xffffff, 40}};
     EXPECT_NEAR(measureLine(mixed, unspaced), 3 * unspacedWidth, unspacedWidth * 0.01);
+}
+
+TEST(TypesetterTest, PhrasesStayWholeWhereALineHasRoomForThem) {
+    const auto cut = [](std::string_view text) {
+        std::vector<std::string> phrases;
+        for (const auto& [first, last] : phrasesOf(text))
+            phrases.emplace_back(text.substr(first, last - first));
+        return phrases;
+    };
+    EXPECT_THAT(cut("きのうは楽しかったね。次の土曜も、同じ場所で"),
+                testing::ElementsAre("きのうは", "楽しかったね。", "次の", "土曜も、", "同じ", "場所で"));
+    EXPECT_THAT(cut("「ZAVO、見た？」……うん"), testing::ElementsAre("「ZAVO、", "見た？」……", "うん"));
+    EXPECT_THAT(cut("ラーメン食べよ"), testing::ElementsAre("ラーメン食べよ"));
+
+    // Room for twelve characters and a little: 次 would fit on the first line, 次の would not.
+    const std::string text = "きのうは楽しかったね。次の土曜も、同じ場所で";
+    const TextStyle style{.size = 20, .phrases = true};
+    const auto lines = [&](const TextStyle& style, double width) {
+        std::vector<TextLine> wrapped;
+        wrapLine({{text, 0, 20}}, style, width, wrapped);
+        std::vector<std::string> texts;
+        for (const TextLine& line : wrapped) texts.push_back(line.front().text);
+        return texts;
+    };
+    EXPECT_THAT(lines(style, 245), testing::ElementsAre("きのうは楽しかったね。", "次の土曜も、同じ場所で"));
+    EXPECT_THAT(lines({.size = 20}, 245),
+                testing::ElementsAre("きのうは楽しかったね。次", "の土曜も、同じ場所で"));
+    EXPECT_THAT(lines(style, 50), testing::Each(testing::SizeIs(testing::Le(3 * 3))))
+        << "a phrase longer than a line still breaks";
 }
 
 TEST(RasterCacheTest, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

@@ -157,6 +157,28 @@ TEST_F(Maps, ABoardComesIntoViewAndItsTextScrollsToTheEnd) {
     EXPECT_EQ(text.scrollV(), text.maxScrollV());
 }
 
+TEST_F(Maps, ABoardFitsItsTextAndKeepsToItsCard) {
+    walk({0, 26, 12});
+    openMap();
+    const platform::Clip& board = chart().clip("idou1.text_board");
+    const platform::TextField& text = board.text("_text");
+    EXPECT_THAT(text.text(), testing::StartsWith("TURNING POINT:"));
+    EXPECT_EQ(text.maxScrollV(), 1);
+    EXPECT_EQ(text.height(), text.numLines() * text.linePitch()) << "no empty lines below a short text";
+    const platform::Rect plate = board.child("plate").bounds();
+    for (const char* part : {"_text", "rule", "chara_gauge", "idou_btn"}) {
+        const platform::Rect bounds = board.child(part).bounds();
+        EXPECT_TRUE(bounds.y >= plate.y && bounds.bottom() <= plate.bottom())
+            << part << " stands on the board";
+    }
+    press(chart(), "idou1._btn");
+    constexpr double kHalfCard = 32;
+    const double cardTop = chart().child("idou1").stageMatrix().apply(Point{}).y - kHalfCard;
+    EXPECT_LT(board.child("plate").stageBounds().bottom(), cardTop)
+        << "the board above its card leaves it clear";
+    EXPECT_GT(board.child("plate").stageBounds().bottom(), cardTop - 40) << "and stays next to it";
+}
+
 TEST_F(Maps, OnlyMissingEvidenceTreadsItsRoad) {
     walk({1300, 600, 616});
     openMap();
@@ -221,7 +243,8 @@ TEST_F(Maps, TheInterludeGlidesToTheAnswerAndTeachesOnce) {
     const MapChart& drawn = chartIn(interlude);
     const Point focus = interlude.child("mask_mc").position();
     const auto inFocus = [&](int section) {
-        return drawn.matrix().apply(drawn.pieceOf(section)->position()) == focus;
+        const bool centred = drawn.matrix().apply(drawn.child("haikei").bounds()).centre().x == focus.x;
+        return centred && drawn.matrix().apply(drawn.pieceOf(section)->position()).y == focus.y;
     };
     EXPECT_TRUE(inFocus(6));
     EXPECT_FALSE(drawn.pieceOf(28)->shown());

@@ -14,8 +14,8 @@ using nlohmann::json;
 
 using PictureNames = std::map<std::string_view, std::string_view>; // By picture line.
 
-// Two lines can draw the same, as `bar` and `bar day` do. Both go by one of them, so that equal pictures have
-// equal names.
+// Two lines can draw the same, as `bar` and `bar day` do. Both go by one of them, so that two pictures have
+// one name exactly when they are drawn the same, also behind a close-up.
 PictureNames namePictures() {
     PictureNames names;
     for (const engine::SectionScript* section : engine::story::kSections) {
@@ -29,7 +29,7 @@ PictureNames namePictures() {
     std::vector<std::size_t> contents(lines.size());
     const auto composeFrom = [&](std::size_t first) {
         for (std::size_t i = first; i < lines.size(); i += kWorkers) {
-            contents[i] = std::hash<std::string>()(composePicture(drawings, std::string(lines[i])).markup);
+            contents[i] = pictureIdentity(drawings, std::string(lines[i]));
         }
     };
     std::vector<std::future<void>> workers;

@@ -36,6 +36,7 @@ TextStyle readStyle(Fields& fields) {
     if (const Field* pitch = fields.take("line")) style.linePitch = pitch->number();
     if (const Field* spacing = fields.take("spacing")) style.letterSpacing = spacing->number();
     if (const Field* middle = fields.take("middle")) style.middle = middle->flag();
+    if (const Field* phrases = fields.take("phrases")) style.phrases = phrases->flag();
     if (const Field* outline = fields.take("outline")) {
         style.outlineColor = outline->list(2)[0].color();
         style.outlineWidth = outline->list(2)[1].number();

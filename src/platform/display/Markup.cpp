@@ -10,6 +10,15 @@ namespace {
 
 constexpr double kLargestSize = 200;
 
+std::optional<Font> faceNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Font> kFaces[] = {
+        {"body", Font::Body}, {"bold", Font::Bold}, {"title", Font::Title}};
+    for (const auto& [known, font] : kFaces) {
+        if (name == known) return font;
+    }
+    return std::nullopt;
+}
+
 class ParagraphReader {
 public:
     explicit ParagraphReader(const TextStyle& style) : fonts_{{"", style.color, style.size}} {}
@@ -58,6 +67,7 @@ private:
             const auto size = parseNumber(words[i + 1]);
             if (words[i] == "color" && color) font.color = color->rgb();
             if (words[i] == "size" && size) font.size = std::clamp(*size, 1.0, kLargestSize);
+            if (const auto face = faceNamed(words[i + 1]); words[i] == "face" && face) font.font = face;
         }
         fonts_.push_back(font);
     }
@@ -66,8 +76,7 @@ private:
         if (text.empty()) return;
         TextLine& line = paragraphs_.back();
         const TextRun& font = fonts_.back();
-        if (line.empty() || line.back().color != font.color || line.back().size != font.size)
-            line.push_back(font);
+        if (line.empty() || !line.back().looksLike(font)) line.push_back(font);
         line.back().text += text;
     }
 

@@ -17,8 +17,8 @@ public:
     // Without markup, and with "\n" for each break.
     std::string text() const;
     void setText(const std::string& text) { assign(text, false); }
-    // Takes nested <font color="#rrggbb" size="18">, <br> and the common entities. A tag that is cut short
-    // shows nothing.
+    // Takes nested <font color="#rrggbb" size="18" face="bold">, <br> and the common entities. A tag that is
+    // cut short shows nothing.
     void setHtml(const std::string& html) { assign(html, true); }
 
     const TextStyle& style() const { return style_; }

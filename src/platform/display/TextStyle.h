@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,19 @@ struct TextStyle {
     std::uint32_t outlineColor = 0;
     double outlineWidth = 0;
     bool middle = false;
+    bool phrases = false; // a wrapped line breaks Japanese between phrases only, where it can
 };
 
-// A stretch of UTF-8 text in one colour and size.
+// A stretch of UTF-8 text in one colour, size and typeface.
 struct TextRun {
     std::string text;
     std::uint32_t color;
     double size;
+    std::optional<Font> font{}; // else the style's
+
+    bool looksLike(const TextRun& other) const {
+        return color == other.color && size == other.size && font == other.font;
+    }
 };
 
 using TextLine = std::vector<TextRun>;

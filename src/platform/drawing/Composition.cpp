@@ -172,4 +172,12 @@ std::vector<std::string> effectsOfPicture(const DrawingLibrary& library, const s
     return effects;
 }
 
+std::size_t pictureIdentity(const DrawingLibrary& library, const std::string& line) {
+    const SvgDocument picture = composePicture(library, line);
+    // A nul stands in no markup, so it keeps the parts apart.
+    std::string drawn = picture.markup + '\0' + picture.backdrop + '\0' + std::to_string(picture.blur);
+    for (const std::string& effect : effectsOfPicture(library, line)) drawn += '\0' + effect;
+    return std::hash<std::string>()(drawn);
+}
+
 } // namespace platform

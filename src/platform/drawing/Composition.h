@@ -14,4 +14,8 @@ SvgDocument composePicture(const DrawingLibrary& library, const std::string& lin
 // The clips that the drawings of a picture line ask to have played over it, back to front.
 std::vector<std::string> effectsOfPicture(const DrawingLibrary& library, const std::string& line);
 
+// Equal for two picture lines exactly when they are drawn the same: the picture in focus, the place behind it
+// and how far out of focus it lies, and the clips played over it.
+std::size_t pictureIdentity(const DrawingLibrary& library, const std::string& line);
+
 } // namespace platform

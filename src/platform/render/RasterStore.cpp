@@ -34,7 +34,7 @@ std::string keyOf(const Words& words, double scale) {
     add({scale, static_cast<double>(style.font), static_cast<double>(style.align), style.size,
          style.letterSpacing, style.outlineWidth, 1.0 * style.outlineColor});
     for (const TextRun& run : *words.line) {
-        add({run.size, 1.0 * run.color});
+        add({run.size, 1.0 * run.color, run.font ? static_cast<double>(*run.font) : -1.0});
         key += run.text;
     }
     return key;

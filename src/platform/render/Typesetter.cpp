@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/drawing/Color.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Phrases.h"
 
 namespace platform {
 namespace {
@@ -51,14 +53,18 @@ double unitOf(const TextStyle& style) {
     return style.size > 0 ? style.size / kLayoutSize : 1;
 }
 
+// The typeface, and the bold face for the symbols that it lacks.
+std::vector<PangoAttribute*> faceOf(Font font) {
+    const std::string families = std::string(kFamilies[static_cast<int>(font)]) + "," + kFamilies[1];
+    return {pango_attr_family_new(families.c_str()),
+            pango_attr_weight_new(font == Font::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL)};
+}
+
 Owned<PangoLayout> layOut(const TextLine& line, const TextStyle& style) {
     thread_local const Owned<PangoContext> context = makeContext();
     Owned<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
     PangoAttrList* attributes = pango_attr_list_new();
-    const std::string families = std::string(kFamilies[static_cast<int>(style.font)]) + "," + kFamilies[1];
-    pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
-    if (style.font == Font::Bold)
-        pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    for (PangoAttribute* attribute : faceOf(style.font)) pango_attr_list_insert(attributes, attribute);
     const double unit = unitOf(style);
     pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(toPango(style.letterSpacing / unit)));
     std::string text;
@@ -66,8 +72,10 @@ Owned<PangoLayout> layOut(const TextLine& line, const TextStyle& style) {
         const auto channel = [&](int shift) {
             return static_cast<guint16>((run.color >> shift & 0xff) * 0x101);
         };
-        for (PangoAttribute* attribute : {pango_attr_size_new_absolute(toPango(run.size / unit)),
-                                          pango_attr_foreground_new(channel(16), channel(8), channel(0))}) {
+        std::vector<PangoAttribute*> looks = {pango_attr_size_new_absolute(toPango(run.size / unit)),
+                                              pango_attr_foreground_new(channel(16), channel(8), channel(0))};
+        if (run.font) std::ranges::copy(faceOf(*run.font), std::back_inserter(looks));
+        for (PangoAttribute* attribute : looks) {
             attribute->start_index = text.size();
             attribute->end_index = text.size() + run.text.size();
             pango_attr_list_insert(attributes, attribute);
@@ -95,13 +103,29 @@ bool surelyFits(const TextLine& line, const TextStyle& style, double width) {
     return most <= width;
 }
 
+// Forbids line breaks inside each phrase that fits a line, leaving the longer ones to the usual rules.
+void keepPhrasesWhole(PangoLayout* layout, const TextStyle& style, double width) {
+    const std::string_view text = pango_layout_get_text(layout);
+    const double most = width / (style.size + style.letterSpacing);
+    PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    for (const auto& [first, last] : phrasesOf(text)) {
+        if (g_utf8_strlen(text.data() + first, last - first) > most) continue;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = first;
+        whole->end_index = last;
+        pango_attr_list_insert(attributes, whole);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 TextLine bytesOf(const TextLine& line, int start, int length) {
     TextLine part;
     for (const TextRun& run : line) {
         const int size = static_cast<int>(run.text.size());
         const int from = std::max(start, 0);
         const int to = std::min(start + length, size);
-        if (from < to) part.push_back({run.text.substr(from, to - from), run.color, run.size});
+        if (from < to) part.push_back({run.text.substr(from, to - from), run.color, run.size, run.font});
         start -= size;
     }
     return part;
@@ -135,6 +159,7 @@ void wrapLine(TextLine paragraph, const TextStyle& style, double width, std::vec
     }
     const auto layout = layOut(paragraph, style);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    if (style.phrases) keepPhrasesWhole(layout.get(), style, width);
     pango_layout_set_width(layout.get(), toPango(width / unitOf(style)));
     for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
         const auto* line = static_cast<const PangoLayoutLine*>(item->data);

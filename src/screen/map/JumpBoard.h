@@ -26,7 +26,12 @@ public:
     platform::TextField& _text;
 
 private:
+    // Fits the board to a text shorter than its window, from the edge that faces the card.
+    void fitToText();
+
     double scrolled_ = 0;
+    const double fullTextHeight_;
+    const double boardY_;
 };
 
 } // namespace screen

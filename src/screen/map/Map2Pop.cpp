@@ -126,9 +126,12 @@ void Map2Pop::placeMarker(int sectionNo) {
     if (chart_->mapNo != main.chapterNo) chart_->marker.hide();
 }
 
+// Across, the chart stays centred on the focus, for a chart that followed a card to the side ran off the
+// window's edge: so it glides up and down alone.
 platform::Point Map2Pop::focusOn(const platform::Node& node) const {
     const Node& focus = child("mask_mc");
-    return {std::trunc(focus.x() - node.x()), std::trunc(focus.y() - node.y())};
+    const platform::Rect ground = chart_->child("haikei").bounds();
+    return {std::trunc(focus.x() - ground.centre().x), std::trunc(focus.y() - node.y())};
 }
 
 } // namespace screen

@@ -41,7 +41,7 @@ private:
     void fadeIn();
     void finish();
     void placeMarker(int sectionNo);
-    // Where the chart must stand for one of its children to lie at the focus point.
+    // Where the chart must stand for one of its children to lie on the focus row, with the chart centred.
     platform::Point focusOn(const platform::Node& node) const;
 
     engine::GameScene& scene;

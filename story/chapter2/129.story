@@ -1,7 +1,7 @@
-@1 sweets_shop dusk | buchou laugh left | ritsu neutral | mame smile right
+@1 sweets_shop dusk | buchou laugh left | ritsu neutral | mame smile right | sweets_table
 [wait 0.5] [music off]
 部長: あんみつ一杯は、七千歩。\n諸君、借金のつもりで食え。
-@2 | kano laugh clasp
+@2 | kano laugh clasp | sweets_table
 kano: わたし、白玉も足します。\nきょうはいっぱい、ほめられたから。
 @3 | ore worried | close | dim
 部長に、親友のリツに、後輩のマメ。\n俺だけいない、散歩同好会だ。\nそして家にいるはずの人は、上機嫌だった。 [music 9 fade]
@@ -13,7 +13,7 @@ kano: きびしいよ。無口だし、目も合わないし。\nでもね、「
 ore: （あの人……？\n俺は毎日、かわいいと思ってるぞ。\n思ってるだけだけど……）
 @7 | anmitsu
 スプーンの先で、寒天が震えている。\n地震かと思ったら、俺だった。
-@8 | mame think chin
+@8 | mame think chin | sweets_table
 マメ: 自分、あの人こわいっす。\nどこがそんなにいいんすか？
 @9 | kano tender | close | dream
 kano: 手、かな。大きいのに、すごく器用で。\nうしろから手を添えられると、\nああ、こうすればよかったんだって思うの。

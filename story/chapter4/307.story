@@ -1,4 +1,4 @@
-@1 street night
+@1 street night down
 [loading]
 [wait 0.5] [music off fade]
 [tap]

@@ -7,7 +7,7 @@ ore: また公園？\nきょうは靴、脱がなくていいよな。
 gal: もっといいとこ。\nこの町の内緒話が、ぜんぶ集まって、\n一個も出てこない店。
 @4 | ore wry chin
 そんな店があるなら、\nゴンダを一週間、あずけたい。
-@5 street night | gal away back
+@5 street night down | gal away back
 [ギャル]は、もう歩きだしている。\n疲れているはずなのに、\n背すじだけは、ぴんと伸びていた。 [effect SE_WALK_W]
 @6 | ore worried wave
 ore: あの、俺、いま所持金が\n三けたなんだけど！

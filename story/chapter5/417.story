@@ -1,4 +1,4 @@
-@1 street night
+@1 street night down
 [wait 0.5] [music 1 fade]
 @2 | ore walk neutral | wide
 [tap]

@@ -4,7 +4,7 @@
 ore: 俺が退屈だからだよ。\n趣味は散歩、特技はレジ。\nよく九百日ももったと思う。
 @3 | gal date angry fists | close | focus
 gal: は？　取り消して。\n退屈な男は、みぞれの日に\n靴下で帰ったりしないから！
-@4 | crowd | gal date crouch angry left | ore crouch shock right | wide
+@4 | crowd | gal date crouch angry x=-60 | ore crouch shock x=70 | signboard | wide
 尾行中とは思えない声量だった。\nまわりの人がふり返り、\n俺たちは、あわてて看板の陰に入った。
 @5 | gal date pout | close
 [ギャル]は、本気で怒っていた。\n俺の悪口を言われて。\n言ったのは、俺なのに。

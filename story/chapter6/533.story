@@ -59,7 +59,7 @@ gal: ……言いなよ。\nここ、話が外に出ない店だから。
 kano: 大事にしてくれて、ありがとう。
 @31 white | kano moved clasp
 あのとき、どんな顔をしていたか。\n五日もかかって、やっと見えた。\n泣くのを、がまんしていたんだ。
-@32 bar dusk | gal date worried left | ore cry right | cafe_table
+@32 bar dusk | gal date worried gift napkins left | ore cry right | cafe_table
 [music off fade] [fade]
 [gauge gal]
 目を開けると、紙ナプキンが\n山盛りで差し出されていた。

@@ -56,7 +56,7 @@ ore: もう、紙に聞くのはやめる。
 ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
 @27 back_street night | ore away | wide
 証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。
-@28 back_street night | dim | item_box
+@28 back_street night | dim | open_box key
 箱を押しつけて、引っこめようとした\n俺の手を――
 @29 back_street night | plasters date | focus
 [effect SE_CATCH]

@@ -29,7 +29,7 @@ ore: え、ちょっと！\nそれがないと、俺、帰れない！
 [wait 1.5] [effect SE_SLIDE_DOOR]
 @14 | mame surprised | izakaya_table
 マメ: ……先輩、けんけんで行っちゃったっす。\nあれは、何歩で数えるんすかね。 [music off fade]
-@15 street night | gal run distant right | ore away far-left
+@15 street night | gal work run distant right | ore away far-left
 片足で飛び出すと、雨はあがっていた。\nあの席から逃がしてくれたのだ。\nそう気づいたのは、角を三つ曲がってからだ。
 @16 sky night
 [fade]

@@ -1,4 +1,4 @@
-@1 izakaya night | ore sad phone | dim
+@1 izakaya night | ore sad phone | izakaya_table | dim
 [wait 0.5] [music 3] [call-from kano] [phone-open]
 「土曜、誰といたの」が、\nもう、のどまで来ている。\n病人に聞かせる言葉じゃない。
 @2 | ore closed phone | close

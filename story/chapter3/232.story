@@ -1,4 +1,4 @@
-@1 izakaya night | ore evasive phone | dim
+@1 izakaya night | ore evasive phone | izakaya_table | dim
 [wait 0.5] [music 3] [call-end kano] [phone-open]
 テレビだ。いまのはテレビの音だ。\n[カノジョ]そっくりの声の女優が、\nたまたま電話中の役だったのだ。
 @2 | ore closed phone | close

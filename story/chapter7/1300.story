@@ -17,7 +17,7 @@
 @8 back_street night | ore worried | face
 ore: …………[カノジョ]。
 二年八か月、毎日呼んできた名前は、\n電柱一本ぶんも飛ばずに落ちた。
-@9 back_street night | dim | kano surprised cover date | close
+@9 back_street night | dim | kano surprised cover left date | otoko away crouch right x=-40 | wide | peek
 男の背が、ふいに低くなる。\nあれほど高かった影が、\nゆっくりと、折りたたまれていって、\n片ひざが、地面についた。
 @10 still14
 [tap]

@@ -37,7 +37,7 @@ kano: 『左を縫っていたあいだは、\nあなたのことだけ考えて
 履いてみた。二十五・五センチ。\n甲の高さも、かかとの丸みも合っていて、\n小指のところだけ、少し当たった。
 @17 genkan day his | ore moved home | close
 ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
-@18 genkan day his | ore cry cover home | wide
+@18 genkan day his | ore cry cover home | close
 初めて、すぐに言えた。\n言う相手のいない玄関で。\n片足だけ立派なまま、\n昼まで泣いた。
 @20 street day | ore neutral walk | wide
 午後、商店街で靴を買った。\n三千九百八十円。黒。特徴なし。\n右と左が、両方ついてくる。
@@ -51,7 +51,7 @@ ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
 どれも平日で、どれも祝日だった。\nそれはポケットには入れないで、\n手に持って歩くことにする。
 @25 genkan dusk his | ore closed | close
 新しいひもを、結ぶ。右、左。\n立ちあがっても、もう、どこも鳴らない。
-@26 genkan dusk his open | ore away | wide
+@26 genkan dusk his open | ore away new | wide
 行くあては、あるような、ないような。\nそれでも、散歩同好会だ。\n歩きだせば、どこかには着く。 [effect SE_DOOR_OPEN]
 @27 genkan dusk his open
 [fade]

@@ -8,7 +8,7 @@
 ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいんだ。\n……あ、すみません。肉まん、ひとつ。 [music 17 fade]
 @4 | clerk neutral left | ore sad right
 名将は、コンビニの店先で小銭を数えた。\nいつもはふたつ買って、彼女と食べる。
-@5 | clerk neutral | close
+@5 | clerk neutral gift nikuman | close
 店員: おひとつで、よろしいですか。\n……おひとりで、よろしいんですか。
 @6 apartment night | ore sad hold pouch | wide
 よろしくはない。\nひと駅歩いて、ポーチを\n彼女の郵便受けに入れた。\n二〇三号室の窓は、暗かった。

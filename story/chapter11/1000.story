@@ -39,7 +39,7 @@ ore: ……この人が選んだんなら、\nせめて、ちゃんと守って�
 男: ……二十五・五。甲高。\nそうか。あんたか。\n……いい足だ。
 @31 back_street night | otoko away distant x=-50 | drunk away distant x=60
 [effect SE_WALK_M]
-@32 back_street night | kano neutral left date parcel | ore doubt right | wide
+@32 back_street night | otoko away distant x=-10 | drunk away distant x=50 | kano neutral left date parcel | ore doubt right | wide
 男は酔っぱらいの襟をつまんで、\n大通りのほうへ運んでいった。\n酔っぱらいは、運ばれながら寝ていた。\n決闘は、足をほめられて終わった。
 @33 back_street night | kano worried date parcel | close
 kano: ……あの。\nいつから、そこにいたの？

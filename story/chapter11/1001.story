@@ -52,7 +52,7 @@ ore: ……なんだろう。初めて見るのに、\n他人とは思えない�
 kano: 木型っていうの。靴を作るための。\n[俺]くんの右足だよ。\nわたしが削ったの。
 @25 back_street night | kano pout left date | ore surprised right | close
 ore: 靴を……作る？\n君が？　りんごもむけない君が？
-@26 back_street night | plasters bare
+@26 back_street night | plasters date
 ore: じゃあ、その指は、ぜんぶ……
 @27 back_street night | kano shy date | face
 [tap]

@@ -45,7 +45,7 @@ kano: [俺]くん、こっち。肩、貸すよ。\nせーの。右、左。右�
 gal: あー、ウチ、シフトあったわ。\n探偵ごっこは、これにて解散！
 @23 street night | gal away date | wide
 gal: じゃね、ボロくん。\n……お幸せに、とか、言わせんなし。
-@24 street night | kano worried left date | ore neutral right
+@24 street night | gal grin wave distant date | kano worried left x=-40 date | ore neutral right x=40
 手をふって、角を曲がっていった。\nわらじ屋は、反対の方角だ。\nほんとうに、道に迷う子なのかもしれない。
 [wait 0.5] [hide-bar]
 @25 sky night

@@ -3,7 +3,7 @@
 kano: もう行くの？\nおみそ汁、\nお豆腐がやっと四角く切れたのに。
 @2 | ore fluster clasp
 ore: ごめん、一秒でも余裕がほしい！\n豆腐には、よろしく言っといて！
-@3 genkan day | kano wry home gift | held_rice_ball hers
+@3 genkan day | kano wry home gift rice_ball
 kano: じゃあ、おにぎりだけ。\nはい、口あけて。
 @4 | ore closed cover | close
 ore: むぐ。\nふぃっふぇきまふ。

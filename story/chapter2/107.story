@@ -16,7 +16,7 @@
 店員: あんみつ無料券、お配りしています。\n本日かぎりです。押さないでください。\n誰も押していませんが。
 @7 | kano neutral walk distant | passerby lady walk back far-left | passerby elder walk back far-right
 人ごみの向こうを、誰かが横切った。\nミント色のカーディガン。長い髪。\n家にいる人に、よく似ている。
-@8 | kano neutral walk | focus
+@8 | kano neutral hold memo | focus
 メモを片手に、早足で。指には絆創膏。\n似ているどころか、\n歩幅まで、きっかり六十二センチだ。 [effect SE_GIWAKU2]
 @9
 ただの買い物なら、俺は二日つづけて\n恋人をつけた男になる。\nそうでないなら、答えがいま、角を曲がる。

@@ -6,7 +6,7 @@
 手持ちの札を並べてみる。\n宛先ちがいのメッセージが一通。\n灰色の髪の男がひとり。ビルが一棟。
 @4 back_street dusk | otoko shadow back | flashback
 どう並べかえても、同じ役ができる。\nできれば一生、あがりたくない役だ。
-@9 ore_room day | ore sigh phone home
+@9 ore_room day | phone none sweater
 [カノジョ]からは、ゆうべから何もない。\n毎朝七時に届く「おはよう」が、\nきょうは三時間、遅刻している。
 @10 | ore worried phone home | close
 [wait 0.5]

@@ -3,7 +3,7 @@
 「土曜、誰といたの」が、\nもう、のどまで来ている。\n病人に聞かせる言葉じゃない。
 @2 | ore closed phone | close
 [hang-up kano] [phone-close]
-@3 | pocket empty
+@3 | pocket phone
 スマホを、ポケットの底へ押しこむ。\n入れたいものが多い週で、\nそろそろ縫い目が心配だ。
 @4 | ore serious fists | izakaya_table
 ore: ゴンダ。この店でいちばん、\nものを考えなくなる酒はどれだ。

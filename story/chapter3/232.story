@@ -4,7 +4,7 @@
 @2 | ore closed phone | close
 [thread-list] [phone-close]
 [tap]
-@3 | pocket empty
+@3 | pocket phone
 スマホを、ポケットの底へ押しこむ。\n入れたいものが多い週で、\nそろそろ縫い目が心配だ。
 @4 | ore serious fists | izakaya_table
 ore: ゴンダ。この店でいちばん、\nものを考えなくなる酒はどれだ。

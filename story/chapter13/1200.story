@@ -98,7 +98,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 拍手が起きた。\nつま先を押して確かめていた[ギャル]も、\n立ちあがって、いちばん大きく叩いた。
 @46 bar night party | ritsu smirk left | buchou grin point right
 リツが自供した。\n「私だよ、アリバイは全部」。\n部長が試し歩きを命じ、\n店内を八周させられた。
-@47 bar night party | ore laugh walk party
+@47 bar night party | ore laugh walk party handmade | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
 kano: あ、そこの段差、気をつけて！\n傷がついたら、わたし泣くよ！
@@ -121,6 +121,6 @@ ore: 帰ったのか。何も言わずに。
 ore: ……よくない。\nごめん、[カノジョ]。\n十分だけ、主役を休んでもいいか？
 @59 bar night party | kano tender clasp party | close
 kano: うん。そう言うのを、待ってた。\n行ってきて。その靴、走れるから。
-@60 bar_front night | ore serious run party | wide | speed
+@60 bar_front night | ore serious run party handmade | wide | speed
 [effect SE_BELL_DOOR] [fade]
 -> 1201

@@ -3,7 +3,7 @@
 @1 bar_front night
 [loading]
 [wait 0.5] [music off]
-@4 street night | ore worried run party | wide
+@4 street night | ore worried run party handmade | wide
 [music 3 fade] [fade]
 @5 street night | gal sad distant right party
 [tap]

@@ -23,7 +23,7 @@ ore: やめさせたのは、君だろ。
 gal: …………。\n払ったら、離れられなくなるから。
 @12 bar night | gal moved | face
 gal: [俺]が、好きです。\n三月から、ずっと。\n友だちの彼氏だって、知ったあとも。
-@13 bar night | gal moved left | ore serious right | wide
+@13 bar night | gal moved left | ore serious right handmade | wide
 [tap]
 @14 bar night | ore serious | close
 ore: ありがとう。ちゃんと、聞いた。\n……俺は、[カノジョ]が好きだ。\nこれからも、それは変わらない。

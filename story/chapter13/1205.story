@@ -55,7 +55,7 @@ kano: お待ちください。\nお話が、ございます。 [music 21 fade]
 [effect SE_BELL_DOOR] [fade]
 @26 bar night | master smile left | ore fluster right
 ore: マスター、お会計！　三人ぶん！\nおしぼりのぶんも！
-@27 downtown night | gal laugh run far-left back | kano angry run | ore fluster run far-right | wide | speed
+@27 downtown night | gal laugh run far-left back | kano angry run | ore fluster run far-right handmade | wide | speed
 [effect SE_DASH1] [fade]
 @28 downtown night | ore laugh run | speed
 夜の町を、全力で追いかける。\nこんなときに、なんだけれど、\nこの靴は、ほんとうによく走る。

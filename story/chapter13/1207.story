@@ -10,7 +10,7 @@
 gal: 『親方がこわい。牛がでかい。\n指、絆創膏だらけ。\n[カノジョ]のこと笑って、ごめん』
 @5 workshop day | gal grin work peace | close | flashback
 gal: 『初めて一足、最後までできた。\n桜のころ、持って帰る。\n首と足、洗って待ってな』
-@6 bar_front day | kano smile healed left | ore smile right | wide | petals blossom
+@6 bar_front day | kano smile healed left | ore smile right handmade | wide | petals blossom
 そして、桜のころになった。\n卒業式と入社式のあいだの、\n名前のついていない午後だ。
 @7 bar day | ore smile phone | bar_counter
 ore: 三時に、同じ場所で、か。\n同じ文なのに、宛先が合ってると\nこんなに平和なんだな。

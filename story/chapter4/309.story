@@ -11,7 +11,7 @@ gal: もっといいとこ。\nこの町の内緒話が、ぜんぶ集まって�
 [ギャル]は、もう歩きだしている。\n疲れているはずなのに、\n背すじだけは、ぴんと伸びていた。 [effect SE_WALK_W]
 @6 | ore worried wave
 ore: あの、俺、いま所持金が\n三けたなんだけど！
-@7 downtown night | gal away distant right | ore away far-left
+@7 downtown night | gal away-wave distant right | ore away far-left
 返事のかわりに、ひらひらと手が揺れた。\n追いかける。誰かの背中を、\n隠れずに追うのは、今週はじめてだ。 [effect SE_DASH0]
 @8 bar_front night | close pan-up
 [music off fade] [fade]

@@ -61,7 +61,7 @@ gal: べつに。……知ってる？　人に靴あげると、\nそれ履い�
 ore: 五円……どこかで聞いたな、それ。\nじゃあ、あの子はいまごろ、\nうんと遠くにいるわけだ。
 @31 | gal wry point | close pan-left
 gal: そーかもね。……はい、会議おわり！\nあしたのデートは、探偵禁止。\nちゃんと楽しんでくること。命令ね。
-@32 street night down | gal away distant
+@32 street night down | gal away-wave distant
 店を出ると、[ギャル]は\n一度もこちらを見ずに、手だけ振った。
 @33 | ore neutral walk | wide
 八か月ぶんの荷物を下ろして、\nポケットが、すかすかする。\nおかげで、底にあったものが見えた。

@@ -15,9 +15,9 @@ kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包
 ore: あー、苦しい。\nこんなに笑ったの、いつ以来だろう。
 @9 | kano date tender | close pan-left
 kano: 七十六日ぶり。\n部長が万歩計を川に落として、\n拾いにいく歩数を惜しがった日。
-@10 | kano date smile left | ore tender right | dinner_table lunch
+@10 | kano date smile ketchup left | ore tender right | dinner_table lunch
 ore: そんなに空いてたのか。\n……ケチャップ、ついてるよ。右。
-@11 | kano date shy scratch | close pan-left
+@11 | kano date shy scratch ketchup | close pan-left
 kano: とってあるの。あとで食べるぶん。\n……なあに？　きょうは、よく目が合うね。
 @12 | ore serious | close pan-right
 ore: うん。……あのさ。\nいまなら、言える気がするんだけど。 [music off fade]

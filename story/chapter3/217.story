@@ -16,7 +16,7 @@ kano: いま出すね。抱っこしないと、\n出てこないと思うから
 ore: 抱っこ。\n……いや、いい。俺から話す。
 @8 | kano surprised home | close
 kano: 話すの？　たぶん、通じないよ？
-@9 | ore away left | pan-left
+@9 | ore away x=-150 y=260 | medium pan-left
 話の通じない男らしい。\n俺は押し入れの前に、正座した。
 @10 | ore serious | close
 ore: はじめまして。[俺]といいます。\nそのままで結構です。聞いてください。

@@ -40,7 +40,7 @@ gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、�
 gal: って、八時！？　やば、\n工場長になめされる！\n着がえ、着がえ！ [effect SE_DASH0]
 @18 ore_room morning | pan-right
 部屋は、すっかり侵略された。\n洗面所には知らない瓶が十一本。\n本棚には、木型がささっている。
-@19 street day | ore serious date walk | wide | petals blossom
+@19 street day | ore serious date walk new | wide | petals blossom
 俺のほうは、地図の会社に入った。\n町を歩いて、\n変わったところを見つける仕事だ。\n修業は積んである。
 @20 ore_room morning | gal angry point left home | ore angry fists right home | flashback
 けんかは、週に二回する。\nだいたい俺が負けるが、\n不戦敗だけは、なくなった。

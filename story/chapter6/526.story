@@ -22,19 +22,19 @@ ore: おとといの、靴をあげると、って話。\n俺、二月に聞い�
 [music off fade] [fade]
 @9 park day winter | flashback
 [wait 0.3]
-@10 | kano smile gift scarf | flashback
+@10 | kano smile gift winter | flashback
 kano: 二周年、おめでとう。うるう年こみで\n七百三十一日、おつかれさまでした。\n開けてみて。
 @11 | gift_sneakers | flashback
 kano: ひもはね、自分で通したの。三時間かけて。\nこれで、どこまでもいっしょに歩けるね。
-@12 | kano shy scarf left | ore moved scarf right | flashback
+@12 | kano shy winter left | ore moved clasp sneakers winter right | flashback
 ore: ありがとう。一生履く。\nいや、一生もつように、そっと履く。
-@13 | kano smile point scarf | close | flashback
+@13 | kano smile show winter | close | flashback
 kano: では、五円ください。\n靴をただであげると、その人、\nそれを履いて遠くへ行っちゃうんだって。
-@14 | ore fluster shrug scarf | flashback
+@14 | ore fluster shrug winter | flashback
 ore: 五円、五円……ない。\n千円札じゃだめ？　二百足ぶん。
-@15 | kano pout crossed scarf | flashback
+@15 | kano pout crossed winter | flashback
 kano: だめ。ご縁は、おつりが出ないの。\nしかたないなあ。つけにしておきます。
-@16 | kano tender scarf | close | flashback
+@16 | kano tender winter | close | flashback
 kano: いつか、ちゃんと払ってね。\nそれまで、どこにも行っちゃだめだよ。
 @17 downtown day | five_yen
 [music 20 fade] [fade]

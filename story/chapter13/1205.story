@@ -3,7 +3,7 @@
 @1 bar night | kano cry cover left | gal cry cover right
 [wait 0.5] [music 7 fade]
 [fade]
-@3 bar night | master closed | bar_counter
+@3 bar night | master closed | bar_counter | oshibori
 ふたりは、氷がとけきるまで泣いた。\nマスターは何も見ていない顔で、\nおしぼりを九本出した。
 @4 bar night | gal shy clasp | close
 gal: 修業は、行く。これはマジのやつだから。\nでも……帰ってきても、いい？
@@ -48,14 +48,14 @@ ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだば�
 [ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
 @23 bar night | dim | kano dark crouch | wide | focus
 [カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]
-@24 bar night | gal laugh run | wide | speed
+@24 bar night | gal laugh run | suitcase_run | wide | speed
 gal: ごちそうさまでしたーっ！ [effect SE_DASH1]
 @25 bar night | kano dark run | tilt | speed
 kano: お待ちください。\nお話が、ございます。 [music 21 fade]
 [effect SE_BELL_DOOR] [fade]
 @26 bar night | master smile left | ore fluster right
 ore: マスター、お会計！　三人ぶん！\nおしぼりのぶんも！
-@27 downtown night | gal laugh run far-left back | kano angry run | ore fluster run far-right handmade | wide | speed
+@27 downtown night | gal laugh run far-left back | suitcase_run far-left back | kano angry run | ore fluster run far-right handmade | wide | speed
 [effect SE_DASH1] [fade]
 @28 downtown night | ore laugh run | speed
 夜の町を、全力で追いかける。\nこんなときに、なんだけれど、\nこの靴は、ほんとうによく走る。

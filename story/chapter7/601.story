@@ -6,7 +6,7 @@
 @2 back_street night | ore serious point | close
 ore: 月曜の夕方。\nこの路地で、君を見た。\nとなりに、背の高い影があった。
 [fade]
-@3 back_street dusk | kano smile casual left | otoko shadow dark flip right x=-40 y=-10 | flashback
+@3 back_street dusk | kano smile casual left | otoko shadow bend right x=-30 | flashback
 夕焼けの裏通り。\n影は腰をかがめて、\n[カノジョ]の耳もとに何か言っていた。
 [fade]
 @4 back_street night | kano smile chin date

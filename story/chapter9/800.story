@@ -58,7 +58,7 @@ kano: よくできました。おやすみ。\nそのまま、ずっと、その
 @27 ore_room day | phone | dream
 日曜のメッセージは、リツあてだった。\n本人がそう言うのだから、\nこれほど確かなことはない。
 月曜の背の高い影は、電柱だ。
-@28 back_street dusk | kano smile casual left | otoko shadow right y=-50 | dream
+@28 back_street dusk | kano smile casual left | otoko shadow bend right x=-30 | dream
 電柱だって、\n耳もとでささやきたい夕方くらいある。
 @29 back_street day | dream
 火曜のビルは、建っていただけ。\nビルとは、そういうものだ。

@@ -45,23 +45,23 @@ gal: でも、[カノジョ]には会えないよ。\nあの子、ウチを信�
 @22 burst | kano angry point shadow | tilt
 ？？？: ちょっと待ったあ！ [shake 3 0.3]
 [music 7 fade] [fade]
-@24 bar night | kano angry fists | wide
+@24 bar night | kano angry fists burrs | wide
 肩で息をして、そでには葉っぱ、\nすそには、くっつき虫。\n俺より尾行のへたな人が、この世にいた。
 @25 bar night | ore wry | close
 ore: おうちで、おとなしくしてるはずの人だ。
-@26 bar night | kano dark | close
+@26 bar night | kano dark burrs | close
 kano: 二回迷って、三回見失いました。\nでも「好きです」には間に合いました。
 @27 bar night | gal shock clasp | close
 gal: ご、ごめ……ごめんなさい。\nウチ、ほんとに、とる気とかなくて。
-@28 bar night | kano angry point | tilt
+@28 bar night | kano angry point burrs | tilt
 kano: そんなの、いいの！\nこの人を好きになるのは、しかたないの！\nわたしだって、二回なったんだから！
-@29 bar night | kano angry left | ore fluster | gal surprised right
+@29 bar night | kano angry left burrs | ore fluster | gal surprised right
 ore: 俺は、席をはずしたほうが……。
-@30 bar night | kano cry fists | close
+@30 bar night | kano cry fists burrs | close
 kano: 座ってて。\n……許せないのは、黙って行くこと。\n百日、となりで糸を通してくれたのに。
 ore: ……座ってます。
 [fade]
-@31 bar night | kano cry | face
+@31 bar night | kano cry burrs | face
 kano: わたし、\n[ギャル]ちゃんとの日も数えてるんだよ。\nきょうで百三十六日。\n勝手に、止めないでよ。
 @32 holding_on
 kano: つかまえた。\nもう、バスが来たって、はなさないから。 [effect SE_HOLD]

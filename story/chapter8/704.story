@@ -24,7 +24,7 @@
 [wait 0.3] [effect SE_BINTA]
 @10 ore_room morning | gal fluster wave home
 gal: よし消えた！\n……あ、ごめん。火の粉はたいたら、\nそこに[俺]の顔があった。 [effect SE_DON1]
-@11 ore_room morning | ore sigh scratch home | close
+@11 ore_room morning | ore sigh scratch home slapped | close
 [tap]
 @12 ore_room morning | gal laugh left home | ore wry right home slapped | wide
 左のほおが熱い。\nこれが、俺の一日目の朝だ。\n通算で何回目の一日目かは、知らない。 [music 1]
@@ -75,38 +75,38 @@ ore: 三つ目。
 gal: ゴンダじゃま！　行ってきまーす！\n今夜、そっち寄るから！
 @34 genkan morning his open
 台風が、裁判官を巻きこんで去った。\n階段を二段とばしで下りる音。
-@35 ore_room morning | ore smile drink mug home
+@35 ore_room morning | ore smile drink mug home slapped
 俺はきょう、遅番だ。\nコーヒーをいれて、窓を少し開ける。
 きのうは一日じゅう、坂の測量だった。\nふくらはぎが、気持ちよく痛い。
-@36 ore_room morning | ore closed drink mug home | close | petals blossom
+@36 ore_room morning | ore closed drink mug home slapped | close | petals blossom
 ore: ……平和だなあ。\nなんにも起きないって、いいなあ。
 @37 ore_room morning | phone magenta
 [effect SE_ZAVO2]
-@38 ore_room morning | ore neutral phone home | close
+@38 ore_room morning | ore neutral phone home slapped | close
 [ギャル]からだ。\n忘れ物か。どれどれ。
 [tap]
 @39 sparkle | gal wink casual phone
 gal: 『きのうは楽しかった〜\nまた同じ場所でね』
-@40 ore_room morning | dim | ore shock phone home | close tilt
+@40 ore_room morning | dim | ore shock phone home slapped | close tilt
 きのうは、楽しかったらしい。\n俺はきのう、十時間、坂にいた。 [music off fade]
-@41 black | ore shock home | face
+@41 black | ore shock home slapped | face
 ore: …………。\n知ってる。この朝、俺、知ってるぞ。
-@42 swirl | ore worried chin home | close
+@42 swirl | ore worried chin home slapped | close
 同じ場所って、どこだ。誰とだ。\nそういえば始発で来たのも、あやしい。\n目玉焼きは、罪ほろぼしでは？ [music 23]
 @43 ore_room morning | pocket none | think
 椅子にかけたパーカーのポケットが、\nぱっくり口を開けて、こっちを見ている。\n入れちゃえよ。楽になるぞ。
-@44 ore_room morning | ore serious walk home | wide
+@44 ore_room morning | ore serious walk home slapped | wide
 俺は立ちあがった。\nパーカーの前を、\n素通りして、\n窓を、全開にした。
-@45 sky morning | ore angry fists home | close | focus
+@45 sky morning | ore angry fists home slapped | close | focus
 ore: [ギャル]ーっ！\nきのう、誰と、どこにいたのーっ！？
 @46 street morning | gal surprised casual phone | wide
 gal: はあ！？　……あ、送りまちがえた！\nばあちゃんとカラオケーっ！
 @47 street morning | gal laugh casual wave | petals blossom
 gal: 写真も送るーっ！　てか次、\n[俺]も来いってーっ！\n妬いた！？　ねえ、いま妬いた！？ [music 1]
-@48 sky morning | ore laugh wave home | petals blossom
+@48 sky morning | ore laugh wave home slapped | petals blossom
 ore: 妬いたーっ！
 となりの壁が、また鳴った。\n写真の中では、金髪のおばあさんが\n孫とおなじ角度でピースしていた。
-@49 ore_room morning | ore tender phone home | close
+@49 ore_room morning | ore tender phone home slapped | close
 前は、六日かかった。\n今回は、四秒だった。
 @50 street morning | gal wink casual peace | petals blossom
 さて、靴を履こう。\n平日で、祝日で、きょうが一日目。\nギャルフェリアは、本日も晴れだ。

@@ -7,9 +7,9 @@ kano: ……そこの角の人も、出ておいで。\n金色のしっぽが見
 @4 back_street night | gal wry shrug date | wide
 gal: はい、投降しまーす。\n沓沢家の長女でーす。さっきのは兄。\nここ、ウチの実家の靴工房。\n表は店で、工房と家は裏口から入んの。
 @5 back_street night | name_badge | focus
-ore: 沓沢……くつざわ……くっつー！？\n名札に書いてあったのか！
+ore: 沓沢……くつざわ……くっつー！？\n答えを胸につけて、注文とってたのか！
 @6 back_street night | foot_tracing
-gal: あと足型占いって、この世にないから。\nあれ採寸。あんたの足止めと足の採寸が、\nウチの任務。
+gal: あと足型占い。あれ、チラシの裏で\n寸法とってただけ。あんたの足止めと、\n足の採寸が、ウチの任務。
 @7 gloom | ore sigh
 ore: 俺の相棒が、向こうの工作員だった……。\nどうりで、俺んちも、[カノジョ]の家も、\n髪の長さまで知ってるわけだ。
 @8 back_street night | lace_strap
@@ -68,7 +68,7 @@ kano: [ギャル]ちゃんあて。\n初めて、まっすぐ縫えた日だっ�
 @36 back_street night | kano neutral left date | ore serious point right
 ore: じゃあ、月曜の晩のも、そうなのか。\n『ふたりきりだと緊張するね。\n彼には内緒ね』ってやつ。
 @37 back_street night | kano smile chin date | close
-kano: あれも[ギャル]ちゃんあて。\nお兄さんと、初めてふたりきりの日。\n裏通りで、わたしが道を聞いたの。\n声が小さいから、かがんでくれて。
+kano: あれも[ギャル]ちゃんあて。\nひとりで行っておいでって、言われた日。\nお兄さんに、わらじ屋への道を聞いたら、\n声が小さいから、かがんでくれて。
 @38 back_street night | gal grin peace date
 gal: ついでに水曜の猫は、うちのカカト。\n兄貴の靴下の上でしか寝ないの。\n八月の一泊は、ウチと相部屋ね。\n川の写真は、兄貴が川に落ちた直後。
 @39 back_street night | ore doubt | close

@@ -20,7 +20,7 @@ ore: おあいこだよ。俺は八か月だ。\nおつりを払わなきゃい�
 @10 street night | kano smile point date
 kano: じゃあ、きょう見たものは、\n来月までに忘れておいて。\nちゃんと驚いてほしいから。
 @11 street night | ore grin hip
-ore: まかせて。見なかったことにするのは、\nこの町でいちばん得意だ。
+ore: まかせてくれ。見なかったことにするのは、\nこの町でいちばん得意だ。
 @12 street night | ore wry walk | kano pout reach to-arm left date | gal laugh reach to-arm right date | wide
 両側から、同時にたたかれた。\n底のない右足をかばって、\n俺はふたりのあいだを、ひょこひょこ歩く。
 @13 street night | old_sneaker broken

@@ -98,7 +98,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 @45 bar night party | gal smile party | face | think
 その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
 @46 bar night party | ritsu smirk left | buchou grin point right
-リツが自供した。\n「私だよ、アリバイは全部」。\n部長が試し歩きを命じ、\n店内を八周させられた。
+リツが自供した。\n「私だよ、アリバイはぜんぶ」。\n部長が試し歩きを命じ、\n店内を八周させられた。
 @47 bar night party | ore laugh walk party handmade | wide
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
@@ -111,7 +111,7 @@ kano: ……もう泣いてるけど。\nいいの。きょうのぶんは、\n�
 @53 bar night party | ore smile drink party | bar_counter
 ore: そうだ、[ギャル]にもお礼を言わないと。\n半分は、あいつの靴みたいなものだし。
 @54 bar night party | kano worried party | close
-kano: ……うん。\nさっきまで、そこにいたんだけどな。
+kano: ……うん。\nさっきまで、そこにいたのにね。
 @55 bar night party | lone_cocktail
 カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、\nひとつも崩れていない。
 @56 bar night party | ore think party | close

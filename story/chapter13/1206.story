@@ -9,7 +9,7 @@
 @4 station_front night | ore sad handmade | wide
 靴はよくても、持ち主がだめだった。\nふたりを見失い、駅に着いたときには、\n夜行バスの尾灯が、角を曲がっていた。
 @5 station_front night | ore surprised | close
-gal> バス乗りそこねた　[カノジョ]足はやすぎ　いま二人でラーメン　財布もってきて [shake 3 0.3]
+gal> バス乗りそこねた　[カノジョ]足はやすぎ　いまふたりでラーメン　財布もってきて [shake 3 0.3]
 @7 station_front night | dim | ore worried phone
 [thread-list] [phone-open]
 @8 station_front night | dim | ore sad phone | close

@@ -75,7 +75,7 @@ kano: あれも[俺]くんのだよ。千日目の。\nほかの人に贈り物�
 @36 back_street night | ore surprised | face
 ore: 千と、百。\n……ゼロが、ひとつちがう。
 @37 back_street night | kano worried left date | ore serious right
-ore: いくら払ったかの話じゃない。\n誰を祝うためのものか、なんだ。
+ore: 中身の話じゃない。\n誰を祝うためのものか、なんだ。
 ore: それは、贈り物そのものに書いてある。
 @38 back_street night | ore sad fists | close | focus
 ore: これで最後にする。\nはずれていてくれって、思ってるよ。

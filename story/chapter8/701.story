@@ -8,7 +8,7 @@
 @3 bar night | master closed | bar_counter layered
 [tap]
 @4 bar night | gal serious left roots | ore neutral right | bar_counter layered
-gal: マスター、いつもの二つ。\nあと、しばらく耳ふさいでて。
+gal: マスター、いつもの、ふたつ。\nあと、しばらく耳ふさいでて。
 @5 bar night | master bow closed | bar_counter layered
 マスターは一礼して、\nいちばん遠いグラスを磨きに行った。\n紙袋は、[ギャル]のひざの上にある。
 @6 bar night | name_badge

@@ -35,7 +35,7 @@ gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、�
 @15 workshop day | gal serious work fists | close | flashback
 [ギャル]は、この春から\nとなり町の靴工場で見習いをしている。\n十五社目で、受かったのだ。
 @16 ore_room morning | blade
-兄貴とは、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
+[ギャル]は兄貴と、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
 @17 ore_room morning | gal shock run home | wide | speed
 gal: って、八時！？　やば、\n工場長になめされる！\n着がえ、着がえ！ [effect SE_DASH0]
 @18 ore_room morning | pan-right
@@ -47,7 +47,7 @@ gal: って、八時！？　やば、\n工場長になめされる！\n着が�
 @21 ore_room morning | ore cry cover home slapped | close
 ore: ……かたい。にがい。\nあと、殻が入ってる。
 @22 ore_room morning | gal grin casual point | close
-gal: 正直でよろしい！　全部食え！
+gal: 正直でよろしい！　ぜんぶ食え！
 言いたいことを言っても、世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
 @23 genkan morning his | gift_sneakers worn
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。

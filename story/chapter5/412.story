@@ -25,7 +25,7 @@ kano: ね、ポップコーン、半分こしよう。\nそれと、席なんだ
 ore: いいけど、どういう風の吹きまわしだ。\nいつも、まん中のまん中なのに。
 @12 | kano date evasive point | close
 kano: こわい場面で、逃げやすいから。\nほら、開場だって。
-@13 | clerk neutral
+@13 | clerk neutral hold stub
 入り口で、係員が券をもぎった。\n赤いエプロン。低いおだんご。無の表情。\nさっきオムライスを運んできた人だ。
 @14 | clerk neutral left | ore doubt point right flip
 五階にもいましたよね、と聞くと、\n「よく似ていると言われます」と返された。\n袖に、ケチャップがついていた。

@@ -5,10 +5,10 @@
 gal: すいませーん、栗のパフェも。\nうん、三つ目。ゆっくりでいいんで。\nできるだけ、ゆっくりで。
 @3 | gal date evasive drink spoon | close
 gal: ……なに、その目。まだ一時すぎじゃん。\nべつに、引きとめてるとかじゃないし。\n栗が、ウチを引きとめてんの。
-@4 | gal date think point left | ore doubt crossed right | cafe_table
+@4 | gal date think point pale left | ore doubt crossed right | cafe_table
 gal: あ、そうだ。本人に聞いてみなよ。\n「いま何してる？」って。\n案外、ふつうの用事かもじゃん。
 ore: 会えないって言われた日に、か？\nそれと[ギャル]、さっきから顔が青い。
-@5 | gal date pout | close
+@5 | gal date pout pale | close
 gal: 抹茶の照り返し。いいから送る。\nちゃんとした答えが来たら、解散ね。
 @6 | ore serious phone | cafe_table
 ore: ……わかった。\n土曜の予定を聞くのに、六日かかった。

@@ -41,7 +41,7 @@ kano: 練習には、お手本がいるから。\n二十五・五センチ。甲
 つながってしまう。ぜんぶ、きれいに。\nしかも、これはウソをつく声じゃない。\n信じたい。\nのどから手が出るほど、信じたい。
 @20 back_street night | kano smile date
 kano: ね？　ただの習いごと。\nへたなうちは、言いたくなかったの。
-@21 back_street night | kano tender wave date
+@21 back_street night | ore sad left x=-50 | kano tender reach to-chest right date x=40
 kano: だから、もう帰ろう？\n駅まで二百歩。手、つないでいいよ。
 @22 back_street night | ore sad | face
 ore: ……水曜日は？

@@ -13,7 +13,7 @@
 @6 | ore surprised | close
 [fade]
 @7 park night | gal smirk point | flashback
-gal: いい？　動く前に、ウチに報告。\n勝手なことしたら、そのテープ、\nすねに貼って一気にはがすから。
+gal: ルールはふたつ。動く前に、ウチに報告。\nあと、そのビルには絶対近づかない。
 @8 | gal wink peace | close | flashback
 [fade]
 @9 ore_room day | ore wry scratch

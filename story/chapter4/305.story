@@ -37,5 +37,5 @@ ore: …………ああ。
 @18 | dim | item_photo scale=1.3
 裏に、たたんだ薄い紙が貼りついている。\nはがすと破れそうで、やめた。\nもう、じゅうぶん破れている。俺が。
 @19 | pocket photo
-[{item}]を入手しました。 [get ITEM_PHOTO]
+[{item}]を手に入れました [get ITEM_PHOTO]
 -> 322

@@ -14,7 +14,7 @@
 @11 | gal smirk point | bar_counter layered
 gal: あと、ミルフェリアね。お菓子じゃなくて。\nミルが千で、フェリアが祝日。\nでもフェリアって、平日って意味もあんの。
 @12 | gal smile left | ore doubt chin right | bar_counter layered
-ore: 千の祝日か、千の平日か。\nえらいちがいだな。どっちなんだ。
+ore: 千の祝日か、千の平日か。\n先生が喜びそうな話だな。どっちなんだ。
 @13 | gal tender chin | close pan-left
 gal: マスターは「お客さま次第です」だって。\nおんなじ日でも、見る人で変わるってさ。\n……きょうの彼女も、そうかもよ。
 [fade]

@@ -24,7 +24,7 @@ ore: ……数字？\n名前も、予定も、何もない。
 @12 | dim | item_schedule scale=1.3 | focus
 そして、こんどの土曜に、赤い丸。\n970と、100。\n……採点か？　あの男、百点なのか？
 @13 | pocket diary
-[{item}]を手に入れました。 [get ITEM_SCHEDULE]
+[{item}]を手に入れました [get ITEM_SCHEDULE]
 だとすると970は俺で、\nたぶん、一万点満点だ。
 @14 | ore sad | close | dim
 戻しておけば、なかったことにできる。\nでも、あの笑顔だけは、どこにも戻せない。

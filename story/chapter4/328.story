@@ -3,7 +3,7 @@
 @2 station_front night | kano neutral | close
 kano: あるよ、川。\n家から、二百三十歩のところ。
 @3 | kano sad | close | dim
-kano: 見に来てって、三回誘ったよ。\n[俺]くん、三回とも、\n「そのうちね」って言った。
+kano: 見に来てって、三回誘ったよ。\n[俺]くん、三回とも、\n「そのうちな」って言った。
 @4 downtown night | ore shock | close
 ore: あ……。\nそれは、その、お父さんがこわくて。
 @5 station_front night | kano cold crossed right | ore away far-left

@@ -19,7 +19,7 @@ ore: 消す？　いや、消さない。\nこれで一枚。あと九十九枚�
 @9 | ore tender | close
 ore: そうだ、手帳も返さないと。\nあの数字のことは、聞かないでおくよ。
 @10 station_front night | kano smile clasp
-kano: あしたでいいよ。手、ふさがってるから。\nわたし、きょうは寄るところがあるの。\n見送りは、いいからね。
+kano: あしたでいいよ。もう、見られちゃったし。\nわたし、きょうは寄るところがあるの。\n見送りは、いいからね。
 @11 downtown night | ore smile wave
 ore: うん。また、あした。\nいとこさんに、よろしく。
 @12 station_front night | kano away distant

@@ -16,6 +16,6 @@ kano: ヒントに、一回だけ回ります。\nこつ、こつ、くるり。
 @7 | kano date smile clasp left | ore evasive chin right
 ore: 出た。世界でいちばん\n配点の高い一問だ……。
 [question 0]
-* 靴、新しいね [kano +6] -> 420
+* 靴、\n新しいな [kano +6] -> 420
 * それ、\n誰の趣味？ [kano -6] -> 421
 * ……前髪？ [kano +0] -> 402

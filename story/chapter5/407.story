@@ -14,7 +14,7 @@ kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包
 @8 | ore smile | close pan-right
 ore: あー、苦しい。\nこんなに笑ったの、いつ以来だろう。
 @9 | kano date tender | close pan-left
-kano: 七十六日ぶり。\n部長が万歩計を川に落として、\n拾いにいく歩数を惜しがった日。
+kano: 外でなら、七十六日ぶり。\n部長が万歩計を川に落として、\n拾いにいく歩数を惜しがった日。
 @10 | kano date smile ketchup left | ore tender right | dinner_table lunch
 ore: そんなに空いてたのか。\n……ケチャップ、ついてるよ。右。
 @11 | kano date shy scratch ketchup | close pan-left

@@ -47,7 +47,7 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 カードの控えだ。きょうの、十二時四十八分。\n手を洗っていたはずの時刻である。
 @23 | ore shock | close tilt
 紳士小物。名入れ刻印。八千円。\nどこかの紳士の持ち物に、\n消えない字で、何かが彫られた。
-[{item}]を手に入れました。 [get ITEM_MEISAI]
+[{item}]を手に入れました [get ITEM_MEISAI]
 @24 | ore think chin | think
 俺の誕生日は、五月だ。\nそれに俺は、どちらかといえば、紳士ではない。
 @25 mall day | floor_guide pointed | flashback

@@ -7,7 +7,7 @@ gal: お、おう。……めったに？\nたとえば、どのくらい？
 @4 sparkle | gonda grin hip
 ore: ゴンダくらい。 [music 17 fade]
 @5 gloom | gal date dark
-gal: わあ。あの、うちの座敷で\n開廷して寝た人。\nありがとー。光栄ー。
+gal: わあ。あの、\nうちの座敷で開廷して寝た人。\nありがとー。光栄ー。
 @6 park day | gal date sigh left | ore fluster right
 ore: 最上級なんだぞ。\n困ったとき、最初に顔が浮かぶってことだ。
 @7 | gal date wry | close

@@ -11,7 +11,7 @@ ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいん�
 @5 | clerk neutral gift nikuman | close
 店員: おひとつで、よろしいですか。\n……おひとりで、よろしいんですか。
 @6 apartment night | ore sad hold pouch | wide
-よろしくはない。\nひと駅歩いて、ポーチを\n彼女の郵便受けに入れた。\n二〇三号室の窓は、暗かった。
+よろしくはない。\nひと駅歩いて、\nポーチを彼女の郵便受けに入れた。\n二〇三号室の窓は、暗かった。
 [fade]
 @7 ore_room night | ore sigh home
 ore: 俺には言ってない、か。\n……言われてないことなら、\n俺、いっぱいあるんだろうな。

@@ -10,7 +10,7 @@ ore: 気が合うよな。\nよし、歩いてあったまろう。\n公園を�
 @5 | ore away | wide
 [effect SE_WALK_M]
 @7 | kano think chin | close
-kano: ……やっぱり、右が外に逃げるなあ。\nううん、なんでもない。\nそのまま前を歩いてて。
+kano: ……やっぱり、右だけ外に逃げてる。\nううん、なんでもない。\nそのまま前を歩いてて。
 [gauge kano]
 @8 | old_sneaker
 [fade]

@@ -15,7 +15,7 @@ ore: ちょっと、そのまま止まっててくれ。\n場所、かわるか�
 @10 | ore smile walk x=-110 | kano tender walk x=110
 kano: ……ほんとはね、ちょっと痛かったの。\nいま、痛くなくなった。 [effect SE_WALK_M]
 @11 | ore shy x=-120 | kano laugh x=120 | close
-ore: 少し、遠回りしようか。\n治療の一環として。
+ore: 少し、遠回りしていくか。\n治療の一環として。
 [gauge kano]
 @12 | ore away distant x=-45 | kano away distant x=45
 [fade]

@@ -5,7 +5,7 @@
 @3 back_street dusk | kano tender clasp | close
 kano: ……うん。得意だよ。\nおかげで、いいもの拾ったもん。
 @4 | kano tender left | ore shy scratch right
-ore: 拾われたのか、俺は。\n……表口は、たぶんそこを右だよ。
+ore: 拾われたのか、俺は。\n……表口は、たぶんそこを右だな。
 @5 | kano smile cover | wide
 「知ってる」と言いかけた口を押さえて、\n彼女は「ありがとう」と言いなおした。
 @6 | kano away | wide pan-left

@@ -28,4 +28,4 @@ ore: だよな！　ありがとう、ゴンダ。\n友だちも、これで今�
 @13 | ore shock | face | shock
 ore: ……土曜？\nリツじゃ、なくて？
 @14 back_street night | otoko shadow distant x=50 | kano away distant x=-40 | think
-駅裏の、沓沢（くつざわ）ビル。\n疑いに住所がつき、影に灰色の髪が生えた。\n次の土曜まで、あと四日。
+駅裏の、沓沢（くつざわ）ビル。\n土曜日に住所がつき、影に灰色の髪が生えた。\n次の土曜まで、あと四日。

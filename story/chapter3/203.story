@@ -17,7 +17,7 @@ kano> おはよう。よくわかったね [wait 2]
 @9 | ore surprised phone home
 kano> じつは風邪ぎみなの。きょうは一日おうちで寝てるね
 @10 | ore serious phone home right
-ore>kano なにか持っていこうか
+ore>kano なにか持っていくか？
 @11 | ore smile phone home right
 ore>kano ゼリーとか。ドアにかけて帰るだけでも
 @12 | ore surprised phone home right

@@ -9,7 +9,7 @@
 @6 | gonda neutral left | ore fluster fists right | izakaya_table
 ore: ウイルスに話しかける\nタイプかもしれないだろ。\nその、友だちの彼女は。 [music 3 fade]
 @7 | gonda closed crossed | izakaya_table
-ゴンダは眼鏡をはずし、おしぼりで\nていねいに拭いて、かけ直した。
+ゴンダは眼鏡をはずし、\nおしぼりでていねいに拭いて、かけ直した。
 @8 | gonda serious point | close | focus
 ゴンダ: ウイルスは、くすぐらん。\n本人に確認しろと、友だちに伝えろ。\nいますぐだ。外は静かだぞ。
 @10 | ore away back

@@ -13,7 +13,7 @@ ore: 思い出したみたいに咳するんだな。
 @7 kano_room night drawn | kano sad home | door_chain
 kano: 右足、びしょびしょ。\nその靴で雨の日に走ったら、だめだよ。\n[俺]くんが風邪ひいちゃう。
 @8 doorway night | ore smile | close
-ore: 平気だよ。左は無事だから、\n平均すれば、生乾きだ。
+ore: 平気だって。左は無事だから、\n平均すれば、生乾きだ。
 @9 kano_room night drawn | kano moved home | close | door_chain
 kano: ……ばか。\nごめんね。わたし、[俺]くんに\nこんなこと、させたいんじゃなくて。
 @10 | kano worried clasp home | close | door_chain

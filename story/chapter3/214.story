@@ -7,7 +7,7 @@ kano: ……いま消したの。心の中で。\nううん、リモコンで。
 @4 | kano dark home | close | door_chain
 kano: 本だよ。\n積んでた本が、くずれたの。
 @5 doorway night | ore doubt | close
-ore: いまの、五キロはあったぞ。
+ore: いまの音、五キロはあったな。
 @6 kano_room night drawn | close pan-left | door_chain
 かり、かり、かり。\n肩ごしの押し入れで、その本が、\n内側から戸を引っかいている。
 @7 | kano fluster fists home | door_chain

@@ -1,7 +1,7 @@
 @1 doorway night | ore serious point
 [wait 0.5] [music off]
 @2 | ore wry point | close
-ore: 本は、積んじゃだめだぞ。\n地震のとき危ないだろ。 [music 17]
+ore: 本は、積むもんじゃないって。\n地震のとき、危ないだろ。 [music 17]
 @3 kano_room night drawn | kano laugh home | close | door_chain
 kano: うん！　そうだね、本棚買う！\nあした買う！　ありがとう、おやすみ！
 @4 doorway night | close

@@ -8,5 +8,5 @@ kano: ね、熱のせいだよ。夕方からずっと寝てて、\nいまのチ
 @4 | kano evasive home | close tilt | door_chain | focus
 [timed 0]
 * 起こして\nごめん -> 211
-* さっき電話\nくれたよね [hit] -> 212
+* さっき電話\nくれたよな [hit] -> 212
 timeout -> 230

@@ -11,7 +11,7 @@
 @3 ore_room dusk | ore neutral phone party
 十一月二十三日。月曜日で、祝日。\n今夜は先生の古希の祝いだと、\n部長から招集がかかった。
 @4 ore_room dusk | ore think chin party | close
-ore: 正装のこと、か。\n上は、なんとかなったけど……。
+ore: 『正装のこと』、か。\n上は、なんとかなったけど……。
 @5 genkan dusk his | old_sneaker broken
 あれから一か月、\n靴を買うのは、かたく禁じられている。\n理由は忘れた。忘れたことになっている。
 @6 genkan dusk his | ore wry shrug party

@@ -50,7 +50,7 @@ ore: 次の日に言えば、笑い話だったんだ。\nでも「あの靴は�
 @25 | gal worried | close pan-left
 gal: それから、ずっとか。\n……ねえ。後悔、してる？\nそんな子に、あげちゃったこと。
 @26 | ore tender | close pan-right
-ore: ウソのほうは、毎日してる。\n靴のほうは、一回もないよ。\nあの子、ちゃんと家に帰れたかなあ。
+ore: ウソのほうは、毎日してる。\n靴のほうは、一回もないよ。\nあの子、ちゃんと家に帰れたんならいいけどな。
 @27 | lace_strap
 gal: ……帰れたんじゃない？　知らんけど。\nあ、スマホ、じゃまだね。しまうわ。
 @28 | gal away left | ore worried right | bar_counter layered

@@ -18,7 +18,7 @@ gal: なんで、ウチのほう隠すの。\n自分が見つかったら、終�
 @9 | ore wry scratch
 ore: なんでだろう。寒そうだったから。たぶん。
 @10 | ore evasive right | gal date shy reach to-chest left
-ore: あの、もう離しても平気だよ。\nひもが、片方だけ伸びてる。
+ore: あの、もう離しても平気だよ。\nパーカーのひもが、片方だけ伸びてる。
 @11 | gal date fluster | close
 gal: つ、つったの！　指が！\n治るまで、あと五秒。\n……やっぱ、十秒。
 @12 | gal date tender | wide

@@ -11,7 +11,7 @@ gal: や、べつに何日でもいいんだけど。\n十七日とか、その�
 @6 | ore surprised | close | focus
 ore: そう、十七日。よくわかるな。\nあの日、[カノジョ]、目がはれてた。 [effect SE_GIWAKU1]
 @7 | ore sad | face | think
-花粉かな、と俺は思った。\n七月に。\n思うことに、したのだ。 [music 11 fade]
+花粉だろう、と俺は思った。\n七月に。\n思うことに、したのだ。 [music 11 fade]
 @8 | gal date sad left | ore sad right
 ore: 玄関から、上がろうとしなくてさ。\nひとつだけ聞いて、帰ったんだ。
 @9 | gal date worried clasp | close

@@ -8,7 +8,7 @@ ore: くらべた。ほら、手。\nみそ汁作って、濡らしたんだろ�
 @4 | kano sad home clasp | close
 kano: ……あんまり見ないで。\nかわいくない手に、なっちゃったから。
 @5 | ore tender | close
-ore: 何をがんばってるのかは知らないけど、\nがんばってる手だと思う。……よし、できた。
+ore: 何をがんばってるのかは知らないけど、\nがんばってる手だ。……よし、できた。
 @6 | kano laugh home cover
 kano: ふふっ。しわしわ。\nしかも傷から、五ミリずれてる。
 @7 | kano tender home clasp | close | dream

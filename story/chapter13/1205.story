@@ -37,7 +37,7 @@ kano: さん。 [effect SE_SHOCK] [shake 1 0.3]
 ore: 数えるの、速くない！？\nいち、に、は、どこへ行ったんだ！？ [music 21 fade]
 @18 bar night | kano dark clasp burrs | close tilt-left
 kano: [ギャル]さん。\nいまのは、どちらの国の握手でしょうか。
-@19 bar night | master worried left | kano dark right burrs
+@19 bar night | master worried clasp bottle left | kano dark right burrs
 敬語だ。しかも、さん付けだ。\nマスターが、高いボトルから順に\n棚の下へしまいはじめた。
 @20 bar night | gal wry peace | close
 [tap]

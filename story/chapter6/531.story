@@ -39,7 +39,7 @@ gal: バカに、デカいじゃん、って。手が。\nいいから頭、下�
 ore: もうすぐ言います、だって。\n俺、ふられる予約が入ってたんだ。
 @21 | ore sad right | gal date serious reach to-arm left | close
 gal: 何を言うかは、言ってなかった。\n半分だけ聞いて、残りを自分で書くな。
-ore: ……痛いよ、腕。\nそんなにつかまなくても、立てないから。
+ore: ……痛いって、腕。\nそんなにつかまなくても、立てないから。
 @22 | gal date sad | close
 gal: ごめん。\nこれは、ウチがつかまってるだけ。
 @24 | kano date tender left | otoko neutral right | cafe_table | peek

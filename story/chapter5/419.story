@@ -42,7 +42,7 @@ gal: ……それが、歩いてるうちにぜんぶ落とした。\nきょう�
 @19 | ore doubt | close pan-right
 ore: 変なものって？
 @20 | gal home serious right | ore away far-left
-gal: 言わない。ウチの目、いま信用できないから。\n……ねえ。知らないほうがいいことって、\nあると思わない？
+gal: 言わない。ウチの目、いま信用できないから。\n……ねえ。\n知らないほうがいいことって、あると思わない？
 @21 | ore closed | close pan-right
 ore: 思うよ。知らせないほうがいいことも。\n八か月、試してみた。\n毎日ちょっとずつ、隣が遠くなるんだ。
 @22 | gal home angry fists | close pan-left

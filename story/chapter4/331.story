@@ -5,7 +5,7 @@
 @3 sparkle | ore laugh fists
 いとこ！\nなんと美しい三文字だろう。\n親のきょうだいの、子ども！
 @4 sky day | item_photo | dream
-言われてみれば、よく似ていた。\n目がふたつ、鼻がひとつ。\n位置まで、だいたい同じだ。
+言われてみれば、よく似ていた。\n目がふたつ、鼻がひとつ。位置まで同じだ。
 @5 back_street dusk | otoko neutral back | dream
 いとこなら、土曜に会ってもいい。\nビルの裏口から入ってもいい。\n親戚とは、勝手口から来るものだ。
 @6 hearts | ore tender clasp | close

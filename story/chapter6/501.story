@@ -10,7 +10,7 @@
 @4 | passerby lady far-right back | cane_elder bow right x=10 scale=0.92 | ore doubt chin left | wide
 買い物帰りの奥さん。ちがう。\nつえのおじいさん。……まさか。\n会釈されたので、ちがう。
 [fade]
-@5 | clerk neutral wave
+@5 | clerk neutral gift tissues
 ティッシュ配りは、どこにでもいる\nあの店員さんだった。[ギャル]ではない。\nじろじろ見ていたら、ふたつくれた。
 [fade]
 @6 | gal date away distant x=170 | ore neutral phone left

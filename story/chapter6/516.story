@@ -58,9 +58,9 @@ ore: へえ、こんな道あったんだ。\nそれで、次の角を……。
 gal: ミラーんとこ右でしょ。\nそのあと、犬がほえる家を左。
 @29 | ore smile
 ore: そうそう。あの犬、誰にでもほえるんだ。
-@30 | gal date smile wave | wide
+@30 | gal date smile wave left | dog wag right | wide
 gal: よーしよし、ゴンザレス。ひさしぶり。\nほら、置いてくよ。 [effect SE_WALK_W]
-@31 | gal date away distant | ore doubt right
+@31 | gal date away distant | ore doubt left | dog bark right | wide
 犬は、しっぽを振っていた。\n何十回も前を通っている俺には、\nいつもどおり、ほえた。
 @32 | ore doubt | close tilt
 ore: ……なあ、俺、まだ一回も道を教えて――\nおい、待てって！ [music off fade]

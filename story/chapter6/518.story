@@ -5,7 +5,7 @@
 @3 | gal date surprised x=-110 | ore away x=110
 ore: ……そのまま。顔、こっちに。
 そっと体を入れかえて、背中を道へ向けた。\n誰の記憶にも残らない背中だ。\n金色の頭ひとつくらいは、隠せる。
-@4 | kano away home distant
+@4 | kano away home trash_bag distant
 [fade]
 @5 | gal date shy | close
 gal: ……行った？ [music off fade]

@@ -1,4 +1,4 @@
-@1 ore_room morning | ore neutral phone
+@1 ore_room morning | phone mint hoodie
 [wait 0.5] [music 1 fade]
 kano> きのうは楽しかったね。次の土曜も、同じ場所で
 日曜の朝は、通知の音で始まった。\nいい知らせも悪い知らせも同じ音なのは、\n設計のミスだと思う。

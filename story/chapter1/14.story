@@ -1,6 +1,6 @@
 @1 izakaya night | kano away | wide
 [wait 0.5] [music 10]
-@2 | kano shock cover | tilt | focus
+@2 | shoji left full | kano shock cover x=-70 | tilt | focus
 戸を開けると、彼女は目の前にいた。\nふり向きざま、すばやく横へ一歩。\n奥の座敷のついたてを、背中で隠した。
 @3 | kano wry clasp
 ore: や、やあ。奇遇だな。\nレポートは、もういいのか？

@@ -16,7 +16,7 @@ kano: ふうん。あくび、十九回なのに。\n……焼いてくれても
 ore: じゃあ、このあと川まで歩くか？\n散歩同好会の、自主練ってことで。
 @12 | kano evasive clasp | close
 kano: あ……きょうは、だめなの。\n図書館でレポート。ひとりで。\n……ほんとだよ？
-@13 | kano think clasp left flip | medium
+@13 | kano away x=110 | medium
 そう言いながら、時計を二回見た。\n図書館は、遅刻すると怒るのだろうか。
 @14 | ore smile wave
 ore: わかった。無理すんなよ。\nその指じゃ、キーボードも痛いだろ。

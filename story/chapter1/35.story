@@ -12,5 +12,5 @@
 [tap]
 @6 genkan night dark | kano sad home | close
 kano: こんなになるまで、履いて……。\n……ごめんね。\nもう少しだけ、黙ってるね。
-@7 kano_room night dark | ore worried | face
+@7 kano_room night dark | ore closed | face
 何を？　どうして、俺の靴にあやまるんだ？\n聞けば済む。五歩の距離だ。\n俺は目を閉じて、寝息のまねをした。

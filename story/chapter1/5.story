@@ -13,7 +13,7 @@
 それから、袖の匂いを確かめた。\n右、左、もう一度右。横断歩道より慎重だった。
 @6 | kano away | wide
 [effect SE_SLIDE_DOOR] [music off fade] [fade]
-@7 | ore worried cover crouch right | wide
+@7 | ore away crouch back x=20 | wide
 戸が、指一本ぶん閉まりきっていない。\n俺は靴ひもを結ぶ人の姿勢で、\nその隙間に、\n耳を寄せた。
 @9 izakaya night | kano away | wide | dim
 kano: おまたせ。……うん、だいじょうぶ。\n[俺]くんには、言ってない。

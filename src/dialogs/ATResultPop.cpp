@@ -8,7 +8,9 @@ ATResultPop::ATResultPop(app::Main& main, const std::string& symbol, std::string
                          Action askToClose)
     : AdPopUp(main, main.ad_450_375, symbol, 0.7, 0.5, FADE_TYPE_CANCEL),
       sound_(sound),
-      askToClose_(std::move(askToClose)) {}
+      askToClose_(std::move(askToClose)) {
+    letGoAsItCloses(); // its scene has done all it does for it as it starts the closing
+}
 
 void ATResultPop::_init() {
     onTapWhileOpen(kWholeDialog, [this] {

@@ -73,6 +73,15 @@ void PopUp::play_loop() {
     }
 }
 
+platform::Node* PopUp::hitInside(platform::Point onStage, const platform::Matrix& toStage) {
+    Node* target = Clip::hitInside(onStage, toStage);
+    if (!target || stat != STAT_CLOSING || !letsGo_) return target;
+    for (const Node* part = target; part != this; part = part->parent()) {
+        if (!part->name().empty()) return target;
+    }
+    return nullptr;
+}
+
 double PopUp::countFrame(double seconds) {
     const double frames = seconds * app::Main::FRAME_RATE;
     if (++fadeCnt < frames) return fadeCnt / frames;

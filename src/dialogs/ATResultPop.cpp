@@ -14,12 +14,12 @@ ATResultPop::ATResultPop(app::Main& main, const std::string& symbol, std::string
 
 void ATResultPop::_init() {
     onTapWhileOpen(kWholeDialog, [this] {
-        if (currentFrame() != frameOf("FRAME_VERDICT")) return;
+        if (currentFrame() != FRAME_VERDICT) return;
         play();
         child("close_btn").show();
     });
     onTapWhileOpen("close_btn", [this] {
-        if (currentFrame() == frameOf("FRAME_RESULT")) askToClose_();
+        if (currentFrame() == FRAME_RESULT) askToClose_();
     });
 }
 

@@ -32,7 +32,7 @@ void FakeLoadPop::_open() {
     setAd();
     PopUp::_open();
     child("close_btn").setAlpha(kDimmedAlpha);
-    child("load_anime").hide();
+    load_anime.hide();
     Clip& idiom = clip("idiom");
     idiom.gotoAndStop(app::MyUtil::xGetRandom(1, idiom.totalFrames()));
 }
@@ -42,8 +42,8 @@ void FakeLoadPop::call_opened() {
     startAd();
     gaugeStat = Load::Counting;
     gaugePoint = 0;
-    child("load_anime").show();
-    clip("load_anime").gotoAndPlay(2);
+    load_anime.show();
+    load_anime.gotoAndPlay(2);
 }
 
 void FakeLoadPop::play_loop() {
@@ -55,7 +55,7 @@ void FakeLoadPop::play_loop() {
         if (gaugePoint > GAUGE_POINT_MAX) gaugeStat = Load::Finished;
     } else if (gaugeStat == Load::Finished) {
         gaugeStat = Load::Idle;
-        clip("load_anime").gotoAndStop("FRAME_COMPLETE");
+        load_anime.gotoAndStop(FRAME_COMPLETE);
         child("close_btn").setAlpha(1);
     }
 }

@@ -25,6 +25,8 @@ private:
     void call_opened() override;
 
     engine::GameScene& scene;
+    platform::Clip& load_anime = clip("load_anime");
+    const int FRAME_COMPLETE = load_anime.frameOf("FRAME_COMPLETE");
     Load gaugeStat = Load::Idle;
     int gaugePoint = 0;
 };

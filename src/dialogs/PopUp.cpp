@@ -22,6 +22,8 @@ PopUp::PopUp(app::Main& main, const std::string& symbol, double openSec, double 
       fadeType(fadeType),
       posX(posX),
       posY(posY) {
+    // Named, so that a search of its scene for a child of the scene's own does not end inside a dialog.
+    setName(symbol.substr(symbol.rfind('/') + 1));
     setChildIndex(add<platform::Box>(stage(), platform::kStageRect.grown(kGuardMargin)), 0);
     // A closed dialog is hidden, and what loops in it can wait until it opens again.
     standStillWhileHidden();

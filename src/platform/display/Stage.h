@@ -53,6 +53,15 @@ public:
     void preparePictures(const std::vector<std::string>& lines) {
         comingPictures_.assign(lines.begin(), lines.end());
     }
+    // Names the nodes whose text may show next, in place of those named before: the host renders their lines
+    // ahead, in the time that frames leave, so that their first showing does not lay out all of them at once.
+    void prepareText(std::vector<const Node*> nodes) {
+        comingText_ = std::move(nodes);
+        ++textRequests_;
+    }
+    const std::vector<const Node*>& comingText() const { return comingText_; }
+    // Changes with each prepareText.
+    unsigned textRequests() const { return textRequests_; }
     // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show. A list
     // is made at every frame, and `reused` lends it the memory of the last one.
     DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false, DisplayList reused = {}) const;
@@ -78,6 +87,8 @@ private:
     std::vector<Shared<std::string>> comingPictures_;
     unsigned additions_ = 0;
     std::vector<std::unique_ptr<Node>> removed_;
+    std::vector<const Node*> comingText_;
+    unsigned textRequests_ = 0;
     std::unique_ptr<Clip> root_;
 };
 

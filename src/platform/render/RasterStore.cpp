@@ -139,6 +139,12 @@ void RasterStore::store(std::vector<ArtWorkers::Result> results) {
         std::erase_if(*jobs, [&](const ArtJob& job) { return drawings_.has(job.key); });
 }
 
+void RasterStore::prepareLine(const Words& words, double scale, double screenScale) {
+    const std::string key = keyOf(words, scale);
+    if (lines_.has(key) || lines_.bytes() > kLineBudget * screenScale * screenScale / 2) return;
+    lines_.add(key, rasteriseLine(*words.line, words.style, scale));
+}
+
 const Raster* RasterStore::rasterOf(const DisplayItem& item) {
     const auto known = std::ranges::lower_bound(found_, &item, {}, &Found::first);
     if (known != found_.end() && known->first == &item && known->second) return known->second;

@@ -22,6 +22,9 @@ public:
     // room.
     void anticipate(const DisplayList& everything, unsigned additions, double screenScale);
 
+    // Renders a line of text that is not on show yet, while the lines take at most half of their room.
+    void prepareLine(const Words& words, double scale, double screenScale);
+
     // Null for art that is not ready, and for a plain fill. For the items of the last prepare().
     const Raster* rasterOf(const DisplayItem& item);
 

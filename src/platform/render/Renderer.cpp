@@ -35,6 +35,13 @@ void addArea(std::vector<Rect>& areas, Rect area) {
     areas.push_back(area);
 }
 
+bool isInside(const Node* node, const std::vector<const Node*>& roots) {
+    for (; node; node = node->parent()) {
+        if (std::ranges::find(roots, node) != roots.end()) return true;
+    }
+    return false;
+}
+
 bool onScreen(const DisplayItem& item, Rect view) {
     if (item.state.mask) view = view.intersected(*item.state.mask);
     const bool mayOverflow = std::holds_alternative<Words>(item.content);
@@ -64,6 +71,15 @@ void Renderer::setTarget(Image target) {
 std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     if (const unsigned before = std::exchange(additions_, stage_.additions()); before != additions_) {
         store_.anticipate(stage_.displayList(toPixels_, true), before, toPixels_.a);
+    }
+    if (const unsigned requests = stage_.textRequests(); requests != textRequests_) {
+        textRequests_ = requests;
+        comingLines_.clear();
+        for (const DisplayItem& item : stage_.displayList(toPixels_, true).items) {
+            const auto* words = std::get_if<Words>(&item.content);
+            if (words && isInside(item.owner, stage_.comingText()))
+                comingLines_.emplace_back(*words, item.state.restScale);
+        }
     }
     list_ = stage_.displayList(toPixels_, false, std::move(list_));
     const DisplayList& list = list_;
@@ -102,6 +118,14 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
     for (const Rect& area : areas) paintInBands(area);
     return areas;
+}
+
+void Renderer::prepareText(Deadline deadline) {
+    while (!comingLines_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto& [words, scale] = comingLines_.back();
+        store_.prepareLine(words, scale, toPixels_.a);
+        comingLines_.pop_back();
+    }
 }
 
 const Image& Renderer::renderFully() {

@@ -44,7 +44,7 @@ void TitleScene::_start() {
     frames_ = stage().onFrame([this] { play_loop(); });
     // The prompts that the menu may open all at once after an ending, and those that follow their answers.
     if (main.gameStartFlg && hasCollection()) {
-        stage().prepareText(
+        stage().prepareToShow(
             {dataRelease_pop, endReview_pop, endReview2_pop, endReview3_pop, review_pop, tuto_pop3});
     }
     startDemoMovie();

@@ -20,8 +20,8 @@ constexpr int kFramesPerTap = Main::FRAME_RATE / 3;
 constexpr int kLastChapter = 7;
 constexpr int kRestSection = 1205;
 // The scene change, a moment of the opening movie, its end and the menu with its prompts.
-constexpr double kTitleSeconds = 6;
-constexpr int kMovieMs = 2500;
+constexpr double kTitleSeconds = 8;
+constexpr int kMovieMs = 5000;
 // The music is decoded in bursts a second and a half apart: a longer rest holds more of them, and varies less
 // with how many fall inside it.
 constexpr double kRestSeconds = 6;

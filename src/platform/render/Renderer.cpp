@@ -35,13 +35,6 @@ void addArea(std::vector<Rect>& areas, Rect area) {
     areas.push_back(area);
 }
 
-bool isInside(const Node* node, const std::vector<const Node*>& roots) {
-    for (; node; node = node->parent()) {
-        if (std::ranges::find(roots, node) != roots.end()) return true;
-    }
-    return false;
-}
-
 bool onScreen(const DisplayItem& item, Rect view) {
     if (item.state.mask) view = view.intersected(*item.state.mask);
     const bool mayOverflow = std::holds_alternative<Words>(item.content);
@@ -69,16 +62,18 @@ void Renderer::setTarget(Image target) {
 }
 
 std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
-    if (const unsigned before = std::exchange(additions_, stage_.additions()); before != additions_) {
-        store_.anticipate(stage_.displayList(toPixels_, true), before, toPixels_.a);
-    }
-    if (const unsigned requests = stage_.textRequests(); requests != textRequests_) {
-        textRequests_ = requests;
-        comingLines_.clear();
-        for (const DisplayItem& item : stage_.displayList(toPixels_, true).items) {
-            const auto* words = std::get_if<Words>(&item.content);
-            if (words && isInside(item.owner, stage_.comingText()))
-                comingLines_.emplace_back(*words, item.state.restScale);
+    const unsigned before = std::exchange(additions_, stage_.additions());
+    const bool asked = std::exchange(showRequests_, stage_.showRequests()) != showRequests_;
+    if (before != additions_ || asked) {
+        const DisplayList everything = stage_.displayList(toPixels_, true);
+        store_.anticipate(everything, before, stage_.comingNodes(), toPixels_.a);
+        if (asked) {
+            comingLines_.clear();
+            for (const DisplayItem& item : everything.items) {
+                const auto* words = std::get_if<Words>(&item.content);
+                if (words && isWithin(item.owner, stage_.comingNodes()))
+                    comingLines_.emplace_back(*words, item.state.restScale);
+            }
         }
     }
     list_ = stage_.displayList(toPixels_, false, std::move(list_));

@@ -44,7 +44,7 @@ private:
     Matrix toPixels_;
     Rect view_; // the pixels that show the stage
     std::vector<Sprite> sprites_;
-    unsigned textRequests_ = 0;
+    unsigned showRequests_ = 0;
     std::vector<std::pair<Words, double>> comingLines_; // with the scale of each
     // What each frame makes again, kept for their memory.
     DisplayList list_;

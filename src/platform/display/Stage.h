@@ -66,6 +66,9 @@ public:
     // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show. A list
     // is made at every frame, and `reused` lends it the memory of the last one.
     DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false, DisplayList reused = {}) const;
+    // The lines of text of the nodes named by prepareToShow, hidden or not, at the scale at which they will
+    // show.
+    DisplayList comingText(const Matrix& toPixels) const;
     // Changes whenever a node joins the tree.
     unsigned additions() const { return additions_; }
 

@@ -65,15 +65,13 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     const unsigned before = std::exchange(additions_, stage_.additions());
     const bool asked = std::exchange(showRequests_, stage_.showRequests()) != showRequests_;
     if (before != additions_ || asked) {
-        const DisplayList everything = stage_.displayList(toPixels_, true);
-        store_.anticipate(everything, before, stage_.comingNodes(), toPixels_.a);
-        if (asked) {
-            comingLines_.clear();
-            for (const DisplayItem& item : everything.items) {
-                const auto* words = std::get_if<Words>(&item.content);
-                if (words && isWithin(item.owner, stage_.comingNodes()))
-                    comingLines_.emplace_back(*words, item.state.restScale);
-            }
+        store_.anticipate(stage_.displayList(toPixels_, true), before, stage_.comingNodes(), toPixels_.a);
+    }
+    if (asked) {
+        comingLines_.clear();
+        for (const DisplayItem& item : stage_.comingText(toPixels_).items) {
+            if (const auto* words = std::get_if<Words>(&item.content))
+                comingLines_.emplace_back(*words, item.state.restScale);
         }
     }
     list_ = stage_.displayList(toPixels_, false, std::move(list_));

@@ -80,7 +80,7 @@ void DesktopHost::run() {
         // showing.
         if (fontsWarm_ < std::size(kFonts) && due - steady_clock::now() > kWarmingTime)
             warmUp(kFonts[fontsWarm_++]);
-        else
+        else // and the lines of what a scene names as coming
             renderer_.prepareText(due - kLineTime);
         handleEventsUntil(due);
         due = std::min(due, steady_clock::now());

@@ -5,11 +5,11 @@
 
 namespace platform {
 
-// The pixels of everything that a display list names. It renders art ahead of need, and keeps what it has
-// rendered within budgets that grow with the screen.
 // Whether the node is one of those or inside one.
 bool isWithin(const Node* node, const std::vector<const Node*>& nodes);
 
+// The pixels of everything that a display list names. It renders art ahead of need, and keeps what it has
+// rendered within budgets that grow with the screen.
 class RasterStore {
 public:
     explicit RasterStore(const DrawingLibrary& library) : workers_(library) {}

@@ -44,3 +44,13 @@ target_include_directories(player PUBLIC tools/autoplay)
 target_link_libraries(player PUBLIC game)
 add_tool(autoplay player)
 add_tool(bench player)
+add_tool(scene_check game)
+
+# What the code asks of the clips, looked up in every scene and dialog; no program waits for the check either.
+add_custom_command(
+  OUTPUT scenes_checked.stamp
+  COMMAND scene_check
+  COMMAND ${CMAKE_COMMAND} -E touch scenes_checked.stamp
+  DEPENDS scene_check ${clip_sources}
+  COMMENT "Checking what the scenes ask of the clips")
+add_custom_target(scenes_checked ALL DEPENDS scenes_checked.stamp)

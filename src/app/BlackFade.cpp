@@ -9,7 +9,8 @@ constexpr double kParkedX = 5000;
 
 } // namespace
 
-BlackFade::BlackFade(platform::Clip& clip) : clip_(clip) {
+BlackFade::BlackFade(platform::Clip& clip)
+    : clip_(clip), OPEN(clip.frameOf("OPEN")), CLOSE(clip.frameOf("CLOSE")) {
     clip_.onCue("ended", [this] { _remove(); });
 }
 
@@ -21,11 +22,11 @@ void BlackFade::_open() {
     active_ = true;
     clip_.setPosition({0, 0});
     clip_.show();
-    clip_.gotoAndPlay("OPEN");
+    clip_.gotoAndPlay(OPEN);
 }
 
 void BlackFade::_close() {
-    clip_.gotoAndPlay("CLOSE");
+    clip_.gotoAndPlay(CLOSE);
 }
 
 void BlackFade::_remove() {

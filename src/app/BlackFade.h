@@ -26,6 +26,8 @@ public:
 
 private:
     platform::Clip& clip_;
+    const int OPEN;
+    const int CLOSE;
     bool active_ = false;
 };
 

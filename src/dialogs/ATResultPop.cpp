@@ -8,16 +8,18 @@ ATResultPop::ATResultPop(app::Main& main, const std::string& symbol, std::string
                          Action askToClose)
     : AdPopUp(main, main.ad_450_375, symbol, 0.7, 0.5, FADE_TYPE_CANCEL),
       sound_(sound),
-      askToClose_(std::move(askToClose)) {}
+      askToClose_(std::move(askToClose)) {
+    letGoAsItCloses(); // its scene has done all it does for it as it starts the closing
+}
 
 void ATResultPop::_init() {
     onTapWhileOpen(kWholeDialog, [this] {
-        if (currentFrame() != frameOf("FRAME_VERDICT")) return;
+        if (currentFrame() != FRAME_VERDICT) return;
         play();
         child("close_btn").show();
     });
     onTapWhileOpen("close_btn", [this] {
-        if (currentFrame() == frameOf("FRAME_RESULT")) askToClose_();
+        if (currentFrame() == FRAME_RESULT) askToClose_();
     });
 }
 

@@ -15,6 +15,8 @@ protected:
     ATResultPop(app::Main& main, const std::string& symbol, std::string_view sound, Action askToClose);
 
 private:
+    const int FRAME_VERDICT = frameOf("FRAME_VERDICT");
+    const int FRAME_RESULT = frameOf("FRAME_RESULT");
     std::string_view sound_;
     Action askToClose_;
 };

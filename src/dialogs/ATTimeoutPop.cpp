@@ -8,7 +8,9 @@ namespace dialogs {
 using sound::SeRegister;
 
 ATTimeoutPop::ATTimeoutPop(app::Main& main, engine::GameScene& scene)
-    : PopUp(main, "dialogs/ATTimeoutPop", 1, 3, FADE_TYPE_CANCEL), scene(scene) {}
+    : PopUp(main, "dialogs/ATTimeoutPop", 1, 3, FADE_TYPE_CANCEL), scene(scene) {
+    letGoAsItCloses(); // the story's line shows through its long closing
+}
 
 void ATTimeoutPop::_open() {
     PopUp::_open();

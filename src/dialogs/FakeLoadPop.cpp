@@ -37,7 +37,7 @@ void FakeLoadPop::_open() {
     setAd();
     PopUp::_open();
     child("close_btn").setAlpha(kDimmedAlpha);
-    child("load_anime").hide();
+    load_anime.hide();
     Clip& idiom = clip("idiom");
     idiom.gotoAndStop(app::MyUtil::xGetRandom(1, idiom.totalFrames()));
 }
@@ -48,16 +48,15 @@ void FakeLoadPop::call_opened() {
     gaugeStat = Load::Counting;
     gaugePoint = 0;
     shownPoint_ = 0;
-    child("load_anime").show();
+    load_anime.show();
     showProgress();
 }
 
 void FakeLoadPop::showProgress() {
-    Clip& anime = clip("load_anime");
-    const int last = anime.frameOf("FRAME_COMPLETE") - 1;
+    const int last = FRAME_COMPLETE - 1;
     const double share = shownPoint_ / GAUGE_POINT_MAX;
-    anime.gotoAndStop(kFirstProgressFrame +
-                      static_cast<int>(std::lround(share * (last - kFirstProgressFrame))));
+    load_anime.gotoAndStop(kFirstProgressFrame +
+                           static_cast<int>(std::lround(share * (last - kFirstProgressFrame))));
 }
 
 void FakeLoadPop::play_loop() {
@@ -74,7 +73,7 @@ void FakeLoadPop::play_loop() {
         showProgress();
     } else if (gaugeStat == Load::Finished) {
         gaugeStat = Load::Idle;
-        clip("load_anime").gotoAndStop("FRAME_COMPLETE");
+        load_anime.gotoAndStop(FRAME_COMPLETE);
         child("close_btn").setAlpha(1);
     }
 }

@@ -28,6 +28,8 @@ private:
     void showProgress();
 
     engine::GameScene& scene;
+    platform::Clip& load_anime = clip("load_anime");
+    const int FRAME_COMPLETE = load_anime.frameOf("FRAME_COMPLETE");
     Load gaugeStat = Load::Idle;
     int gaugePoint = 0;
     double shownPoint_ = 0; // glides after gaugePoint, so that the stalls and spurts of the load look smooth

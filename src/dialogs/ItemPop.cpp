@@ -105,7 +105,7 @@ void ItemPop::startMove(Move move) {
 
 void ItemPop::stepMove() {
     if (moveCnt < FRAME_MOVE) {
-        gotoAndStop(frameOf(rlMoveFlg == MOVE_LEFT ? "FRAME_LEFT" : "FRAME_RIGHT") + moveCnt++);
+        gotoAndStop((rlMoveFlg == MOVE_LEFT ? FRAME_LEFT : FRAME_RIGHT) + moveCnt++);
         return;
     }
     rlMoveFlg = MOVE_NONE;
@@ -116,7 +116,7 @@ void ItemPop::stepMove() {
 void ItemPop::present() {
     selectFlg = true;
     _reload(); // A move may be under way, with the old item still on the card.
-    gotoAndPlay("FRAME_SELECT");
+    gotoAndPlay(FRAME_SELECT);
     clip("select_btn").gotoAndPlay(2);
     scene.closeItemPop();
     playSound(SeRegister::SE_ITEM_USE);
@@ -127,8 +127,8 @@ void ItemPop::present() {
 
 void ItemPop::refuse() {
     playSound(SeRegister::SE_CANCEL);
-    gotoAndPlay("FRAME_BEEP");
-    clip("setsumei_mc").gotoAndPlay(2);
+    gotoAndPlay(FRAME_BEEP);
+    setsumei_mc.gotoAndPlay(2);
 }
 
 } // namespace dialogs

@@ -36,6 +36,11 @@ private:
     int itemAt(int index) const;
 
     engine::GameScene& scene;
+    const int FRAME_LEFT = frameOf("FRAME_LEFT");
+    const int FRAME_RIGHT = frameOf("FRAME_RIGHT");
+    const int FRAME_SELECT = frameOf("FRAME_SELECT");
+    const int FRAME_BEEP = frameOf("FRAME_BEEP");
+    platform::Clip& setsumei_mc = clip("setsumei_mc");
     std::vector<int> itemArray;
     int selectNo = 0;
     int itemQNo = -1;

@@ -19,6 +19,7 @@ constexpr double kOrbitGap = 70;
 LimitQPop::LimitQPop(app::Main& main, engine::GameScene& scene)
     : QuestionPop(main, scene, "dialogs/LimitQPop", kOrbitGap), count_mc(clip("count_mc")) {
     count_mc.setPosition({STD_X, STD_Y});
+    letGoAsItCloses(); // an answer or the time-out is reported as the closing starts
 }
 
 void LimitQPop::_set(int chapterNo, int questionNo) {

@@ -22,6 +22,8 @@ PopUp::PopUp(app::Main& main, const std::string& symbol, double openSec, double 
       fadeType(fadeType),
       posX(posX),
       posY(posY) {
+    // Named, so that a search of its scene for a child of the scene's own does not end inside a dialog.
+    setName(symbol.substr(symbol.rfind('/') + 1));
     setChildIndex(add<platform::Box>(stage(), platform::kStageRect.grown(kGuardMargin)), 0);
     // A closed dialog is hidden, and what loops in it can wait until it opens again.
     standStillWhileHidden();
@@ -71,6 +73,15 @@ void PopUp::play_loop() {
         if (fadesOut()) setAlpha(1 - done);
         if (done == 1) call_closed();
     }
+}
+
+platform::Node* PopUp::hitInside(platform::Point onStage, const platform::Matrix& toStage) {
+    Node* target = Clip::hitInside(onStage, toStage);
+    if (!target || stat != STAT_CLOSING || !letsGo_) return target;
+    for (const Node* part = target; part != this; part = part->parent()) {
+        if (!part->name().empty()) return target;
+    }
+    return nullptr;
 }
 
 double PopUp::countFrame(double seconds) {

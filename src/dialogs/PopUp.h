@@ -14,7 +14,8 @@ class Main;
 namespace dialogs {
 
 // The base of every dialog: a clip that opens and closes over a number of frames and is parked off the stage
-// while closed. Until it is closed again, no press reaches what lies beneath it, whatever its artwork covers.
+// while closed. Until it is closed again, no press reaches what lies beneath it, whatever its artwork covers;
+// one that has told its scene all it had to by the time it starts closing lets go sooner (letGoAsItCloses).
 //
 // Its scene builds it once, calls _init, then play_loop on every frame, and _remove at the end. A dialog does
 // not close itself: it asks its scene, which calls _close.
@@ -37,6 +38,8 @@ public:
     virtual bool _isActive() const { return stat == STAT_OPENING || stat == STAT_OPENED; }
     bool isOpened() const { return stat == STAT_OPENED; }
     bool isClosed() const { return stat == STAT_CLOSED; }
+    // Whether the story must wait for it before it takes a tap.
+    bool holdsTheStory() const { return stat == STAT_CLOSING ? !letsGo_ : stat != STAT_CLOSED; }
 
     // Shows or hides the frame `waku<number>` round an ad, if its current layout has one.
     void showAdFrame(int number, bool shown);
@@ -46,6 +49,10 @@ protected:
 
     virtual void call_opened();
     virtual void call_closed();
+    // As it closes, only its named parts (its bubbles, its buttons) still take a press, and the story beneath
+    // takes the rest: so a second press on what was pressed does nothing, and one on the story's line counts.
+    void letGoAsItCloses() { letsGo_ = true; }
+    platform::Node* hitInside(platform::Point onStage, const platform::Matrix& toStage) override;
 
     // Each takes the path of a child, or kWholeDialog. A tap is a release that passes Main::isTap.
     static constexpr std::string_view kWholeDialog = "";
@@ -73,6 +80,7 @@ private:
     int posX;
     int posY;
     int fadeCnt = 0;
+    bool letsGo_ = false;
     std::vector<platform::Connection> listeners_;
 };
 

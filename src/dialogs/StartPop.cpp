@@ -9,7 +9,7 @@ StartPop::StartPop(app::Main& main, engine::GameScene& scene)
 
 void StartPop::_init() {
     onPress(kWholeDialog, [this] {
-        if (!isOpened() || currentFrame() != frameOf("FRAME_WAIT")) return;
+        if (!isOpened() || currentFrame() != FRAME_WAIT) return;
         gotoAndPlay(currentFrame() + 1);
         scene.closeStartPop();
     });

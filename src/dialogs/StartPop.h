@@ -18,6 +18,7 @@ public:
 
 private:
     engine::GameScene& scene;
+    const int FRAME_WAIT = frameOf("FRAME_WAIT");
 };
 
 } // namespace dialogs

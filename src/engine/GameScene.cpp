@@ -122,7 +122,7 @@ void GameScene::onTap(std::string_view path, std::function<void()> action) {
 }
 
 bool GameScene::takesTaps() const {
-    return !isFading() && !timersRefuseTaps() && areAllPopUpsClosed();
+    return !isFading() && !timersRefuseTaps() && !holdsTheStory();
 }
 
 void GameScene::_tap_field() {

@@ -17,6 +17,8 @@ public:
     platform::Clip& clip;
 
 private:
+    const int FRAME_START;
+    const int FRAME_REPEAT;
     int cnt = 0;
 };
 

@@ -11,13 +11,13 @@ void SideButton::_open() {
     if (active_) return;
     takeTaps(true);
     clip.show();
-    clip.gotoAndPlay("FRAME_OPENING");
+    clip.gotoAndPlay(FRAME_OPENING);
 }
 
 void SideButton::_close() {
     if (!active_) return;
     takeTaps(false);
-    clip.gotoAndPlay("FRAME_CLOSING");
+    clip.gotoAndPlay(FRAME_CLOSING);
 }
 
 void SideButton::takeTaps(bool active) {

@@ -19,6 +19,8 @@ public:
 private:
     void takeTaps(bool active);
 
+    const int FRAME_OPENING = clip.frameOf("FRAME_OPENING");
+    const int FRAME_CLOSING = clip.frameOf("FRAME_CLOSING");
     bool active_ = false;
 };
 

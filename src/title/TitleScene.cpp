@@ -42,6 +42,11 @@ void TitleScene::_start() {
     listenToLinks();
     for (dialogs::PopUp* dialog : popUpList) dialog->_init();
     frames_ = stage().onFrame([this] { play_loop(); });
+    // The prompts that the menu may open all at once after an ending, and those that follow their answers.
+    if (main.gameStartFlg && hasCollection()) {
+        stage().prepareToShow(
+            {dataRelease_pop, endReview_pop, endReview2_pop, endReview3_pop, review_pop, tuto_pop3});
+    }
     startDemoMovie();
 }
 
@@ -57,9 +62,10 @@ void TitleScene::_remove() {
 
 void TitleScene::listenToMenu() {
     const auto opens = [this](const char* button, std::function<void()> open) {
-        onMenuPress(button, [this, button, open = std::move(open)] {
+        Clip& pressed = clip(button);
+        onMenuPress(button, [this, &pressed, tap = pressed.frameOf("TAP"), open = std::move(open)] {
             main.seMaster.playSound(SeRegister::SE_CLICK);
-            clip(button).gotoAndPlay("TAP");
+            pressed.gotoAndPlay(tap);
             open();
         });
     };
@@ -68,10 +74,11 @@ void TitleScene::listenToMenu() {
     opens("setting_btn", [this] { openSettingPop(); });
     opens("jisha_btn", [this] { main.openAppWall(); });
     onMenuPress("start_btn", [this] { continueGame(); });
-    onMenuPress("reset_btn", [this] {
+    Clip& reset = clip("reset_btn");
+    onMenuPress("reset_btn", [this, &reset, tap = reset.frameOf("TAP")] {
         if (!main.gameStartFlg) return toGame();
         openResetPop();
-        clip("reset_btn").gotoAndPlay("TAP");
+        reset.gotoAndPlay(tap);
     });
 }
 
@@ -138,7 +145,7 @@ void TitleScene::startDemoMovie() {
 void TitleScene::skipDemoMovie() {
     if (moviePlayFlg != Movie::kSkippable) return;
     moviePlayFlg = Movie::kFinishing;
-    demo_mc.gotoAndPlay("FRAME_SKIP");
+    demo_mc.gotoAndPlay(FRAME_SKIP);
 }
 
 void TitleScene::endDemoMovie() {

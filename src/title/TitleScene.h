@@ -47,6 +47,7 @@ private:
     void onLineButton();
 
     platform::Clip& demo_mc = clip("demo_mc");
+    const int FRAME_SKIP = demo_mc.frameOf("FRAME_SKIP");
     const platform::Clip* linePop = nullptr; // From its first use on.
     bool linePressed_ = false;
     platform::Connection frames_;

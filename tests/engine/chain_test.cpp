@@ -1,5 +1,7 @@
 #include "Play.h"
+#include "dialogs/ATTimeoutPop.h"
 #include "dialogs/ItemPop.h"
+#include "dialogs/LimitQPop.h"
 #include "platform/display/TextField.h"
 #include "screen/map/MapPop.h"
 
@@ -31,6 +33,35 @@ TEST_F(Chain, EndsWithTheCardOfItsOutcome) {
         EXPECT_EQ(main().sectionNo, c.section);
         EXPECT_EQ(!!scene().atClear_pop + !!scene().atFail_pop + !!scene().atTimeout_pop, 1);
     }
+}
+
+TEST_F(Chain, TheStoryTakesItsTapsOnceWhatClosesOverItHasReported) {
+    startAt(5);
+    choose({{5, 0}, {14, 1}, {15, 0}, {17, 3}});
+    playTo("LimitQPop");
+    dialogs::LimitQPop& question = *scene().limitQ_pop;
+    stepUntil([&] { return question.isOpened(); });
+    const platform::Point line = scene().child("serif_board").stageBounds().centre();
+    autoplay::tap(question, "sentakushi1");
+    // A second press on the answer does nothing; one on the next page turns it while the bubbles fade.
+    stepUntil([&] { return pageNo() == 1; });
+    EXPECT_TRUE(autoplay::tap(question, "sentakushi1"));
+    EXPECT_EQ(pageNo(), 1);
+    tap(line);
+    EXPECT_EQ(pageNo(), 2);
+    EXPECT_FALSE(question.isClosed());
+
+    // The time-out card keeps its opening second to itself, and lets the line beneath go on as it fades.
+    playTo("ATTimeoutPop");
+    const dialogs::ATTimeoutPop& card = *scene().atTimeout_pop;
+    const int page = pageNo();
+    step(20); // the line is typed by then
+    tap(line);
+    EXPECT_EQ(pageNo(), page);
+    stepUntil([&] { return !card._isActive(); });
+    tap(line);
+    EXPECT_EQ(pageNo(), page + 1);
+    EXPECT_FALSE(card.isClosed());
 }
 
 TEST_F(Chain, ItsStepsKeepNothingOfAnAbandonedRoad) {

@@ -19,6 +19,9 @@ using engine::SectionPro;
 constexpr int kFramesPerTap = Main::FRAME_RATE / 3;
 constexpr int kLastChapter = 7;
 constexpr int kRestSection = 1205;
+// The scene change, a moment of the opening movie, its end and the menu with its prompts.
+constexpr double kTitleSeconds = 8;
+constexpr int kMovieMs = 5000;
 // The music is decoded in bursts a second and a half apart: a longer rest holds more of them, and varies less
 // with how many fall inside it.
 constexpr double kRestSeconds = 6;
@@ -51,7 +54,11 @@ void print(const std::string& name, double value) {
 Tour::Tour(platform::DesktopHost& host, Main& main, std::vector<Stint> stints)
     : platform_(host.platform()), main_(main) {
     const bool ownRoute = stints.empty();
-    legs_.push_back({ownRoute ? 5.0 : 2.0, [this] { main_.moveScene(Main::SCENE_TITLE); }});
+    if (ownRoute)
+        legs_.push_back({kTitleSeconds, [this] { showTitle(); }});
+    else
+        legs_.push_back({2, [this] { main_.moveScene(Main::SCENE_TITLE); }});
+    legs_.front().title = true;
     for (const Stint& stint : ownRoute ? kHeaviest : stints) {
         legs_.push_back({stint.seconds, [this, stint] { playFrom(stint.sectionNo); }, true});
     }
@@ -69,6 +76,18 @@ Tour::Tour(platform::DesktopHost& host, Main& main, std::vector<Stint> stints)
     nextLeg();
 }
 
+// As a player who has reached his first ending sees it, tapping past the opening movie: the menu and the
+// prompts that it opens all at once.
+void Tour::showTitle() {
+    main_.gameStartFlg = 1;
+    main_.endClearFlg[0] = main_.stillClearFlg[0] = 1;
+    main_.dataReleaseFlg = main_.reviewAnke = main_.firstEndPopFlg = 0;
+    main_.moveScene(Main::SCENE_TITLE);
+    skip_ = platform_.timers.after(kMovieMs, [this] {
+        platform_.stage.dispatch({platform::Pointer::Press, platform::kStageRect.centre()});
+    });
+}
+
 void Tour::addRest() {
     // Over the time that really passed, which a timer may overrun.
     const auto start = [this] { restCpu_ = cpuSeconds(), restWall_ = wallSeconds(); };
@@ -84,6 +103,7 @@ void Tour::nextLeg() {
     const Leg leg = std::move(legs_.front());
     legs_.pop_front();
     player_.reset();
+    atTitle_ = leg.title;
     if (leg.taps) player_.emplace(main_, autoplay::Plan()).pace = kFramesPerTap;
     leg.begin();
     legEnd_ = platform_.timers.after(static_cast<int>(leg.seconds * 1000), [this] { nextLeg(); });
@@ -99,6 +119,7 @@ void Tour::onFrame(const platform::DesktopHost::FrameReport& frame) {
                   << (frame.drawn ? std::to_string(frame.workMs) + " ms of work" : "waiting for art") << '\n';
     }
     workMs_.push_back(frame.workMs);
+    if (atTitle_ && !main_.sceneChanger.loadingMC()) titleMs_ = std::max(titleMs_, frame.workMs);
 }
 
 void Tour::playFrom(int sectionNo) {
@@ -131,6 +152,7 @@ void Tour::report() {
     print("frame_ms_p99", workMs_.at(workMs_.size() * 99 / 100));
     print("frame_ms_max", workMs_.back());
     print("late_frames", lateFrames_);
+    print("title_frame_ms_max", titleMs_);
     print("idle_cpu_percent", idleCpu_);
     print("deactivated_cpu_percent", pausedCpu_);
     print("peak_rss_mib", usage.ru_maxrss / 1024.0);

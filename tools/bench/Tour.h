@@ -29,10 +29,12 @@ private:
         double seconds;
         std::function<void()> begin;
         bool taps = false;
+        bool title = false;
     };
 
     void nextLeg();
     void onFrame(const platform::DesktopHost::FrameReport& frame);
+    void showTitle();
     void playFrom(int sectionNo);
     void fillHistory();
     void addRest();
@@ -45,8 +47,11 @@ private:
     platform::Connection tapping_;
     platform::Connection legEnd_;
     platform::Connection sceneChange_;
+    platform::Connection skip_;
     std::vector<double> workMs_;
     int lateFrames_ = 0;
+    bool atTitle_ = false;
+    double titleMs_ = 0; // the heaviest frame of work on the title, once it has come in
     bool resting_ = false;
     double restCpu_ = 0; // seconds when the rest began
     double restWall_ = 0;

@@ -119,8 +119,8 @@ bool SceneDialogs::isActiveAnyPopUp() const {
     return std::ranges::any_of(popUpList, isActive);
 }
 
-bool SceneDialogs::areAllPopUpsClosed() const {
-    return std::ranges::all_of(popUpList, &dialogs::PopUp::isClosed);
+bool SceneDialogs::holdsTheStory() const {
+    return std::ranges::any_of(popUpList, &dialogs::PopUp::holdsTheStory);
 }
 
 bool SceneDialogs::isPopUpPause() const {

@@ -51,8 +51,8 @@ public:
     bool isPopUpPause() const;
     // Whether one needs the room of the top bar.
     bool isInfoBarCovered() const;
-    // Whether not even a closing one is left.
-    bool areAllPopUpsClosed() const;
+    // Whether one is up, or closing before it has told the scene all it had to.
+    bool holdsTheStory() const;
 
     std::vector<dialogs::PopUp*> popUpList; // In the order in which they were built.
 

@@ -82,7 +82,8 @@ Node* Clip::findName(std::string_view name, bool presentOnly) const {
 }
 
 void Clip::missing(std::string_view path) const {
-    throw ContentError("the clip " + symbol() + " lacks a fitting \"" + std::string(path) + "\"");
+    const std::string file = symbol().empty() ? "a clip made in code" : "clips/" + symbol() + ".yaml";
+    throw ContentError(file + " has no fitting \"" + std::string(path) + "\", which the code asks for");
 }
 
 TextField& Clip::text(std::string_view path) const {

@@ -46,6 +46,9 @@ public:
     // For a clip that matters only while it is shown, such as a dialog: while it is hidden, its timeline and
     // those inside it stand still, and their scripts wait.
     void standStillWhileHidden() { stillWhileHidden_ = true; }
+    // The cues that the scripts of this clip and of those inside it call and that nothing around them
+    // answers, each named with its file, as a check finds them once the owners have registered their own.
+    std::vector<std::string> unansweredCues() const;
 
     // Finds by a name or a path ("_in.gauge"), looking through unnamed clips and preferring what is on the
     // current frame. Null if there is none.

@@ -1,4 +1,6 @@
 // A clip's timeline: frames, tweens and frame scripts.
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/display/Clip.h"
@@ -93,6 +95,27 @@ void Clip::run(const ScriptStep& step) {
         case Pass: setMouseEnabled(false); break;
         case Call: cue(step.operand); break;
     }
+}
+
+std::vector<std::string> Clip::unansweredCues() const {
+    std::vector<std::string> unanswered;
+    const auto answered = [this](const std::string& name) {
+        for (const Clip* clip = this; clip; clip = clip->parent()) {
+            if (clip->cues_.contains(name)) return true;
+        }
+        return false;
+    };
+    for (const auto& [frame, steps] : design_->scripts) {
+        for (const ScriptStep& step : steps) {
+            if (step.verb == ScriptStep::Verb::Call && !answered(step.operand)) {
+                unanswered.push_back("clips/" + symbol() + ".yaml calls \"" + step.operand + "\" on frame " +
+                                     std::to_string(frame) + ", which nothing answers");
+            }
+        }
+    }
+    for (const Clip* child : childClips_)
+        std::ranges::move(child->unansweredCues(), std::back_inserter(unanswered));
+    return unanswered;
 }
 
 void Clip::cue(const std::string& name) {

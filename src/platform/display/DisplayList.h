@@ -69,6 +69,7 @@ struct DisplayList {
 
     std::vector<DisplayItem> items;
     bool hiddenToo = false;
+    bool hiddenText = false; // the lines of text that are not on show too, which lays them out
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@ namespace platform {
 Node::~Node() {
     std::erase(stage_.hovered_, this);
     std::erase(stage_.floating_, this);
+    std::erase(stage_.comingNodes_, this);
     if (stage_.pressedFloating_ == this) stage_.pressedFloating_ = nullptr;
 }
 

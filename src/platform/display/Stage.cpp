@@ -93,6 +93,17 @@ void Stage::hover(Node* target) {
     }
 }
 
+DisplayList Stage::comingText(const Matrix& toPixels) const {
+    DisplayList list{.hiddenToo = true, .hiddenText = true};
+    for (const Node* node : comingNodes_) {
+        DrawState state{.toPixels = toPixels, .restScale = toPixels.a};
+        for (const Node* above = node->parent(); above; above = above->parent())
+            state.restScale *= above->restScale_;
+        node->collect(list, state);
+    }
+    return list;
+}
+
 DisplayList Stage::displayList(const Matrix& toPixels, bool hiddenToo, DisplayList reused) const {
     DisplayList list = std::move(reused);
     list.items.clear();

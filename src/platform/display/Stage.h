@@ -53,9 +53,22 @@ public:
     void preparePictures(const std::vector<std::string>& lines) {
         comingPictures_.assign(lines.begin(), lines.end());
     }
+    // Names the nodes that may show next, all at once, in place of those named before: their art is rendered
+    // before other art ahead of need, and their lines of text in the time that frames leave, so that their
+    // first showing neither waits for art nor lays out all their text.
+    void prepareToShow(std::vector<const Node*> nodes) {
+        comingNodes_ = std::move(nodes);
+        ++showRequests_;
+    }
+    const std::vector<const Node*>& comingNodes() const { return comingNodes_; }
+    // Changes with each prepareToShow.
+    unsigned showRequests() const { return showRequests_; }
     // Everything to draw or to have ready. With `hiddenToo`, also the drawings that are not on show. A list
     // is made at every frame, and `reused` lends it the memory of the last one.
     DisplayList displayList(const Matrix& toPixels, bool hiddenToo = false, DisplayList reused = {}) const;
+    // The lines of text of the nodes named by prepareToShow, hidden or not, at the scale at which they will
+    // show.
+    DisplayList comingText(const Matrix& toPixels) const;
     // Changes whenever a node joins the tree.
     unsigned additions() const { return additions_; }
 
@@ -78,6 +91,8 @@ private:
     std::vector<Shared<std::string>> comingPictures_;
     unsigned additions_ = 0;
     std::vector<std::unique_ptr<Node>> removed_;
+    std::vector<const Node*> comingNodes_;
+    unsigned showRequests_ = 0;
     std::unique_ptr<Clip> root_;
 };
 

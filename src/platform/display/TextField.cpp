@@ -97,7 +97,7 @@ Rect TextField::localBounds() const {
 }
 
 void TextField::emit(DisplayList& list, const DrawState& state) const {
-    if (source_.empty() || state.alpha == 0) return;
+    if (source_.empty() || (state.alpha == 0 && !list.hiddenText)) return;
     const Rect box = localBounds();
     const int first = scrollV() - 1;
     const int count = std::min(linesInView(), numLines() - first);

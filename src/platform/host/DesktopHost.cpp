@@ -20,6 +20,7 @@ constexpr auto kPausedPollPeriod = milliseconds(250);
 constexpr auto kPaintingTime = milliseconds(8); // kept free of waiting for art
 constexpr int kIconSize = 128;
 constexpr auto kWarmingTime = milliseconds(20); // that a typeface's first use may take
+constexpr auto kLineTime = milliseconds(4);     // that a line of text may take to render
 
 DeviceFacts desktopFacts(const Window& window) {
     return {.language = systemLanguage(), .screenWidth = window.width(), .screenHeight = window.height()};
@@ -79,6 +80,8 @@ void DesktopHost::run() {
         // showing.
         if (fontsWarm_ < std::size(kFonts) && due - steady_clock::now() > kWarmingTime)
             warmUp(kFonts[fontsWarm_++]);
+        else // and the lines of what a scene names as coming
+            renderer_.prepareText(due - kLineTime);
         handleEventsUntil(due);
         due = std::min(due, steady_clock::now());
     }

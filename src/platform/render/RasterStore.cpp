@@ -48,6 +48,13 @@ bool unhidden(const Node& node) {
 
 } // namespace
 
+bool isWithin(const Node* node, const std::vector<const Node*>& nodes) {
+    for (; node; node = node->parent()) {
+        if (std::ranges::find(nodes, node) != nodes.end()) return true;
+    }
+    return false;
+}
+
 bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
                           const std::vector<const DisplayItem*>& coming, double screenScale,
                           ArtWorkers::Deadline deadline) {
@@ -104,7 +111,8 @@ bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
     return missing.empty();
 }
 
-void RasterStore::anticipate(const DisplayList& everything, unsigned additions, double screenScale) {
+void RasterStore::anticipate(const DisplayList& everything, unsigned additions,
+                             const std::vector<const Node*>& coming, double screenScale) {
     // What arrived before and is not rendered yet keeps its place.
     std::set<std::string> arrived;
     for (const ArtJob& job : arrived_) arrived.insert(job.key);
@@ -114,7 +122,7 @@ void RasterStore::anticipate(const DisplayList& everything, unsigned additions, 
     for (const DisplayItem& item : everything.items) {
         auto job = jobOf(item);
         if (!job || job->art.isPicture || drawings_.has(job->key) || !known.insert(job->key).second) continue;
-        const bool isNew = arrived.contains(job->key) ||
+        const bool isNew = arrived.contains(job->key) || isWithin(item.owner, coming) ||
                            (item.owner && item.owner->joinedAfter(additions) && unhidden(*item.owner));
         (isNew ? arrived_ : anticipated_).push_back(std::move(*job));
     }
@@ -137,6 +145,12 @@ void RasterStore::store(std::vector<ArtWorkers::Result> results) {
     // Not at every frame: there are hundreds, and their keys are long.
     for (auto* jobs : {&arrived_, &anticipated_})
         std::erase_if(*jobs, [&](const ArtJob& job) { return drawings_.has(job.key); });
+}
+
+void RasterStore::prepareLine(const Words& words, double scale, double screenScale) {
+    const std::string key = keyOf(words, scale);
+    if (lines_.has(key) || lines_.bytes() > kLineBudget * screenScale * screenScale / 2) return;
+    lines_.add(key, rasteriseLine(*words.line, words.style, scale));
 }
 
 const Raster* RasterStore::rasterOf(const DisplayItem& item) {

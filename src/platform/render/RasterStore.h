@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// Whether the node is one of those or inside one.
+bool isWithin(const Node* node, const std::vector<const Node*>& nodes);
+
 // The pixels of everything that a display list names. It renders art ahead of need, and keeps what it has
 // rendered within budgets that grow with the screen.
 class RasterStore {
@@ -17,10 +20,14 @@ public:
                  double screenScale, ArtWorkers::Deadline deadline);
     std::chrono::nanoseconds waited() const { return waited_; }
     // Names drawings that may be shown at any time. Those of the nodes that joined the tree after the stage's
-    // additions() stood at `additions` are the likeliest to show soon: as many as the room for art ahead of
-    // need holds may take the place of art that has gone unused. The rest are rendered when there is time and
-    // room.
-    void anticipate(const DisplayList& everything, unsigned additions, double screenScale);
+    // additions() stood at `additions`, and those inside the `coming` nodes, are the likeliest to show soon:
+    // as many as the room for art ahead of need holds may take the place of art that has gone unused. The
+    // rest are rendered when there is time and room.
+    void anticipate(const DisplayList& everything, unsigned additions, const std::vector<const Node*>& coming,
+                    double screenScale);
+
+    // Renders a line of text that is not on show yet, while the lines take at most half of their room.
+    void prepareLine(const Words& words, double scale, double screenScale);
 
     // Null for art that is not ready, and for a plain fill. For the items of the last prepare().
     const Raster* rasterOf(const DisplayItem& item);

@@ -62,8 +62,17 @@ void Renderer::setTarget(Image target) {
 }
 
 std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
-    if (const unsigned before = std::exchange(additions_, stage_.additions()); before != additions_) {
-        store_.anticipate(stage_.displayList(toPixels_, true), before, toPixels_.a);
+    const unsigned before = std::exchange(additions_, stage_.additions());
+    const bool asked = std::exchange(showRequests_, stage_.showRequests()) != showRequests_;
+    if (before != additions_ || asked) {
+        store_.anticipate(stage_.displayList(toPixels_, true), before, stage_.comingNodes(), toPixels_.a);
+    }
+    if (asked) {
+        comingLines_.clear();
+        for (const DisplayItem& item : stage_.comingText(toPixels_).items) {
+            if (const auto* words = std::get_if<Words>(&item.content))
+                comingLines_.emplace_back(*words, item.state.restScale);
+        }
     }
     list_ = stage_.displayList(toPixels_, false, std::move(list_));
     const DisplayList& list = list_;
@@ -102,6 +111,14 @@ std::optional<std::vector<Rect>> Renderer::render(Deadline deadline) {
     if (std::exchange(blank_, false)) areas = {{0, 0, 1.0 * target_.width(), 1.0 * target_.height()}};
     for (const Rect& area : areas) paintInBands(area);
     return areas;
+}
+
+void Renderer::prepareText(Deadline deadline) {
+    while (!comingLines_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto& [words, scale] = comingLines_.back();
+        store_.prepareLine(words, scale, toPixels_.a);
+        comingLines_.pop_back();
+    }
 }
 
 const Image& Renderer::renderFully() {

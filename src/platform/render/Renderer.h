@@ -28,6 +28,8 @@ public:
     std::chrono::nanoseconds waited() const { return store_.waited(); }
     // Waits for whatever it needs.
     const Image& renderFully();
+    // Renders lines of the text that the stage names as coming until the deadline, one at a time.
+    void prepareText(Deadline deadline);
 
 private:
     std::vector<Rect> changedAreas(const std::vector<Sprite>& sprites);
@@ -42,6 +44,8 @@ private:
     Matrix toPixels_;
     Rect view_; // the pixels that show the stage
     std::vector<Sprite> sprites_;
+    unsigned showRequests_ = 0;
+    std::vector<std::pair<Words, double>> comingLines_; // with the scale of each
     // What each frame makes again, kept for their memory.
     DisplayList list_;
     std::vector<Sprite> spareSprites_;

@@ -34,7 +34,7 @@ void PhonePop::play_loop() {
     if (opening || stat == STAT_CLOSING) {
         if (++animeCnt < ANIMECNT_MAX) {
             if (opening) clip.show();
-            clip.gotoAndStop(clip.frameOf(opening ? "FRAME_OPEN" : "FRAME_CLOSE") + animeCnt - 1);
+            clip.gotoAndStop((opening ? FRAME_OPEN : FRAME_CLOSE) + animeCnt - 1);
         } else if (opening) {
             stat = STAT_OPENED;
             clip.gotoAndStop(kOpenFrame);

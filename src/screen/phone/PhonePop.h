@@ -25,6 +25,8 @@ public:
 private:
     void park();
 
+    const int FRAME_OPEN = clip.frameOf("FRAME_OPEN");
+    const int FRAME_CLOSE = clip.frameOf("FRAME_CLOSE");
     Stat stat = STAT_CLOSED;
     int animeCnt = 0;
 };

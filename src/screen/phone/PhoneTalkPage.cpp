@@ -29,16 +29,16 @@ void PhoneTalkPage::_open(int charaNo, bool animeFlg) {
     clip_.show();
     clip_.clip("_in").gotoAndStop(charaNo);
     if (animeFlg) {
-        clip_.gotoAndPlay("FRAME_OPEN");
+        clip_.gotoAndPlay(FRAME_OPEN);
     } else {
-        clip_.gotoAndStop("FRAME_OPENED");
+        clip_.gotoAndStop(FRAME_OPENED);
     }
 }
 
 void PhoneTalkPage::_close(bool animeFlg) {
     if (stat == STAT_CLOSED) return;
     stat = STAT_CLOSING;
-    clip_.gotoAndPlay(animeFlg ? "FRAME_CLOSE" : "FRAME_CLOSED");
+    clip_.gotoAndPlay(animeFlg ? FRAME_CLOSE : FRAME_CLOSED);
 }
 
 void PhoneTalkPage::_reload(bool openFlg) {

@@ -34,6 +34,10 @@ public:
 
 private:
     platform::Clip& clip_;
+    const int FRAME_OPEN = clip_.frameOf("FRAME_OPEN");
+    const int FRAME_OPENED = clip_.frameOf("FRAME_OPENED");
+    const int FRAME_CLOSE = clip_.frameOf("FRAME_CLOSE");
+    const int FRAME_CLOSED = clip_.frameOf("FRAME_CLOSED");
     app::PlayState& state_;
     TalkContainer _container;
     const double homeY_;

@@ -1,6 +1,6 @@
 @1 craft_shop day | kano neutral phone | wide
 [wait 0.5] [music off fade]
-@2 | kano surprised call
+@2 | kano surprised phone
 会計の途中で、彼女の電話が鳴った。\n画面を見たとたん、背すじがのびる。
 @3 | kano tender call | close
 kano: もしもし。……うん、いま買えたよ。\n言われたとおりの、いちばんいいの。
@@ -18,7 +18,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 相手の声が、もう少しで聞こえそうだ。\nあと五センチ。あと三センチ。\n棚が、いっしょについてきた。
 @10 | ore shock shrug | tilt | spools | focus
 がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
-@11 | kano surprised call left | ore fluster run right | focus
+@11 | kano away-call | spools | focus
 彼女がふり向くより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
 @12 | item_ticket | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]

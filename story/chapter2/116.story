@@ -10,7 +10,7 @@
 kano: わたし。
 @7 | ore shock | face
 三文字だった。\n声だけでわかる相手にしか、できない名乗りだ。
-@8 | pan-up
+@8 | kano away back x=190 scale=0.5 y=195 | wide pan-up | window_curtain
 三階の窓で、何かが動いた。\n鍵のあく音がする。\n彼女の手が、扉にかかる。
 @9 | ore worried cover | close | pan-left
 もっとよく見ようと、街灯のかげで\n体重を右足へ移した。\n移してから、どっちの足か思い出した。

@@ -10,7 +10,7 @@ kano: 面接なの。家庭教師の。\nここの三階のおうちでね、\n�
 kano: 落ちたら恥ずかしいから、黙ってたの。\nこのビルに来るのも、きょうが初めて。\n……ほんとだよ？
 @6 | ore doubt chin
 ore: 初めて、か。\n……その包みを持って、面接に？
-@7 | kano smile left | ore evasive right
+@7 | kano smile left | ore evasive right | red_thread hood right
 kano: わたしのことより、[俺]くんは？\nこんな路地で、何してたのかな。\nフードに、赤い糸をつけて。
 @8 | ore fluster | close | think
 ore: ……それは。\n（話の穴を突けば、つけてきたのがばれる。\n黙れば、おたがい無傷で帰れる……）

@@ -27,7 +27,7 @@ ore: 初めて来るビルの入館証を、\n三か月前から持っている�
 なんて用意がいいんだ。
 @14 sparkle | kano closed point
 いかにも彼女らしい。きょうの面接のために、\n夏のうちから入館証を作り、毎日持ち歩いて、\n手になじませておいたのだ。
-@15 back_street dusk | pan-up
+@15 back_street dusk | ore away far-left | wide pan-up | window_curtain
 三階の窓で、カーテンが閉まった。\nずいぶん背の高い小学生だった。\n最近の子は、発育がいい。
 @16 | pocket idcard
 ore: 面接のじゃまをしちゃ悪いな。\nこれはこんど、返そう。そのうち。いつか。

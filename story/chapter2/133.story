@@ -5,7 +5,7 @@
 [wait 0.5] [music 2 fade]
 [tap]
 [fade]
-@3 club_room night | gonda neutral back x=170 | ore sigh armless x=-100 y=205 | desk x=-100 y=-80
+@3 club_room night | gonda smile walk x=200 | wide
 夜。くたびれ果てて、部室で伸びていると、\nドアがあいた。親友のゴンダだ。法学部。\n口の軽さで、右に出る者はない。 [effect SE_DOOR_OPEN]
 @4 | ore worried
 ore: ゴンダ。友だちの話なんだけどさ。\nその友だちの彼女が、家にいるって言って、\n家にいなかったんだ。

@@ -4,7 +4,7 @@
 ore: だから、その……おかしいんだよ。\nどこがっていうと、こう、全体的に……。
 @3 | kano closed | close
 kano: ……八、九、十。はい、おしまい。\nフード、曲がってるよ。直してあげる。\nじゃあ、表から入りなおすね。
-@4 | ore shy left | kano sad reach to-chest right
+@4 | ore shy left | kano sad reach to-chest right | red_thread pinched x=-98 y=185
 絆創膏の指が、赤い糸をつまんで取った。\n勝ったくせに、彼女のほうががっかりしていた。
 @5 | ore sad wave
 ore: あ……。\nフード、どうも……。
@@ -15,7 +15,7 @@ ore: あ……。\nフード、どうも……。
 @8 | ore away | wide pan-right
 [tap]
 [tap]
-@9 | ore angry point | pan-right
+@9 | ore away x=-100 | medium pan-right
 ore: ……いいか、よく聞け。\n君の話には、三つの矛盾がある！
 @10 | ore smirk hip | wide pan-right
 鉄の扉が相手だと、すらすら言えた。\n扉は、ひとことも言い返せなかった。

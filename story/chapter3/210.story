@@ -12,7 +12,7 @@ ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き�
 かばんから出てきたのは、\nゼリー飲料だった。マスカット味。\nゴンダの体温で、ほんのりぬるい。
 @10 | gonda smirk gift jelly left | ore surprised right
 ゴンダ: これを持てば、お見舞いになる。\n法とは、そういうものだ。
-@11 | old_sneaker
+@11 | ore doubt | close
 俺の靴は下駄箱になく、なぜか\nストーブの前に立てかけてあった。\n乾きかけのそれに、足を突っこむ。
 @12 | ore serious run | tilt
 ore: 部長、ちょっと歩いてきます！\n……八千歩くらい！

@@ -18,7 +18,7 @@ ore: 俺の次に気にするの、大家さんなんだ。
 kano: どうぞ。……靴下は、脱いでね。\nあと、大きい声は出さないで。\nあの子、気が小さいから。
 @9 | ore shock | close tilt
 ore: あの子。……年下、なのか。
-@10 genkan night hers | ore serious fists crouch | wide
+@10 genkan night hers | ore serious | close
 濡れた靴下をしぼって、はだしになる。\n決闘におもむく格好ではないが、行くしかない。
 @11 | ore serious | face
 [fade]

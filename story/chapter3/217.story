@@ -6,7 +6,7 @@
 [tap]
 @3 | kano wry home
 kano: 散らかってて、ごめんね。\nそのへんの布がかけてあるものは、\nめくらないでね。
-@4 | close
+@4 | close | curtain_pegs
 テーブルに、マグカップがふたつ。\nベランダのカーテンは、\n洗濯ばさみで閉じてある。
 @5 | close pan-left | focus
 そして、押し入れ。\n戸の向こうに、たしかに息づかいがある。 [music 11]
@@ -36,7 +36,7 @@ ore: 俺はそれを、二年八か月かけて覚えて、\nひとつも、飽�
 kano: ……[俺]くん。
 @19 | close pan-left | dim
 返事はない。\nごそ、と寝返りを打つ音がした。\nふてぶてしい男だ。
-@20 | ore angry fists | tilt
+@20 | ore away x=-150 y=260 | medium pan-left tilt
 ore: 顔ぐらい、見せたらどうですか。\n開けますよ。……開けますからね！
 @21 | ore serious | face | focus
 取っ手に指をかける。\nさようなら、何も知らなかった俺。
@@ -84,7 +84,7 @@ ore: 笑ったら、暑くなっちゃったな。\nちょっとベランダ、�
 kano: だめ！
 @44 | kano smile home | close
 kano: ……この子が、逃げちゃうから。\nね。雨も吹きこむし。\nきょうは、ベランダはお休み。
-@46 | close
+@46 | close | curtain_pegs stirred
 カーテンが、少し揺れた。\n窓は閉まっているのに、ふしぎなものだ。
 @47 | kano smile home left | ore smile right
 ore: そうだな。逃げたら大変だ。\nじゃあ俺も、そろそろ帰るよ。

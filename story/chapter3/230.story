@@ -1,6 +1,6 @@
 @1 doorway night | ore fluster
 [wait 0.5] [music 11 fade]
-@2 | ore worried | close
+@2 | ore worried | drips | close
 言葉が出ない。かわりに、\n前髪から、袖から、右の靴から、\n水ばかりが出ていく。
 @3 kano_room night drawn | kano worried home | door_chain
 kano: ……[俺]くん。\nいま、しずくが十七滴落ちたよ。\n用事は、そのゼリーでいいのかな。

@@ -13,9 +13,9 @@
 @5 campus dusk | kano worried walk distant x=-120 | pan-left | petals ginkgo
 [tap]
 部室棟へつづく、いちょう並木。\n地面ばかり見て歩く人がいた。\n[カノジョ]だった。
-@6 | kano crouch worried x=-20 | wide pan-left | petals ginkgo
+@6 | kano worried bend x=30 | close pan-left | petals ginkgo
 ベンチの下をのぞく。落ち葉をかきわける。\nあのきれい好きが、\nごみ箱のふたまで開けている。
-@7 | kano shock cover | close pan-right
+@7 | kano shock cover pale | close pan-right
 顔が、紙のように白い。\nあんな[カノジョ]は、見たことがない。
 @8 | kano worried back right | ore away left
 [turning-point]

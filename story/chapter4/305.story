@@ -34,7 +34,7 @@ ore: …………ああ。
 手も、肩も、触れてはいない。ただ、\n奥歯が見えるほど笑っている。\nこんな顔、俺は見たことがない。
 @17 club_room dusk | ore sad back
 [music 11 fade] [fade]
-@18 | dim | item_photo scale=1.3
+@18 | dim | photo_back scale=1.3
 裏に、たたんだ薄い紙が貼りついている。\nはがすと破れそうで、やめた。\nもう、じゅうぶん破れている。俺が。
 @19 | pocket photo
 [{item}]を手に入れました [get ITEM_PHOTO]

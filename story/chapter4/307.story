@@ -1,4 +1,4 @@
-@1 street night down
+@1 street night down | medium pan-right
 [loading]
 [wait 0.5] [music off fade]
 [tap]

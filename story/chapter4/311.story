@@ -4,7 +4,7 @@
 ore: ヒマそうだから、とか？\n悩みとか、なさそうだし。
 @4 | gal dark wave left | ore surprised right | bar_counter layered
 gal: そー、ヒマなの。悩みもないの。\nマスター、いちばん高いやつ。\nこの人のツケで。ダブルで。
-@5 | master closed gift back left | ore shock right | bar_counter layered
+@5 | master closed gift | bar_counter layered
 ore: 待ってくれ。マスター、脚立はけっこうです。\nその瓶、なんで箱に入ってるんですか。
 [gauge gal]
 -> 312

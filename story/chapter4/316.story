@@ -6,7 +6,7 @@ ore: いっしょに探すよ。見つけても、開かない。\n俺は右側�
 kano: ……いいの？\nこの並木、片道で三百八十六歩あるよ。
 @4 | kano worried walk left | ore smile walk right | petals ginkgo
 ore: 散歩同好会をなめるなって。\n下を向いて歩くのは、得意なんだ。
-@5 | ore laugh point | close pan-left
+@5 | ore laugh | close pan-left
 ore: あった！　……手袋だ。片っぽ。\nこっちは十円玉。きょうは大漁だな。
 @6 | kano laugh cover | pan-right
 kano: ふふ。なんだか、一年生のときみたい。\nふたりで迷子になって、\n下ばっかり見て、道を探したよね。

@@ -9,7 +9,7 @@ ore: ……ここまで来たら、同じだ。\nあと、三センチ。
 [tap]
 @5 club_room dusk | ore closed | close
 [tap]
-@6 | shut_diary scale=1.25 | think
+@6 | diary_unclasped scale=1.25 | think
 「お願いします」と言われた。\n心の中で「すみません」と返して、\n俺は留め具をはずした。
 @7 | ore worried | face
 [effect SE_PAGE]
@@ -19,7 +19,7 @@ ore: ……ここまで来たら、同じだ。\nあと、三センチ。
 ore: ……数字？\n名前も、予定も、何もない。
 @10 | dim | item_schedule scale=1.3
 どの日にも、数がふたつ。\nきょうは968と98。あしたは969と99。\n几帳面に、先の日まで埋めてある。
-@11 | ore think hold diary | pan-left
+@11 | dim | diary_july scale=1.3
 さかのぼると、小さいほうは減っていき、\n七月十七日で「1」になった。\nそのページだけ、紙が波打っている。
 @12 | dim | item_schedule scale=1.3 | focus
 そして、こんどの土曜に、赤い丸。\n970と、100。\n……採点か？　あの男、百点なのか？

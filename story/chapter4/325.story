@@ -10,7 +10,7 @@ ore: ……そう。へんだな。\nいや、それより。
 ore: どんなペンか、くわしく教えてくれ。\n見かけたかもしれないから。
 @6 | kano surprised clasp | close
 kano: ほんと！？　あのね、ミント色なの。\n留め具がついてて。
-@7 | kano think shrug
+@7 | kano think | close
 kano: 幅は、このくらい。\n文庫本より、ちょっと大きいかな。
 @8 | dim | shut_diary | think
 kano: ピンクのしおりひもが、ついてて。\n角が少し、丸くなってて。

@@ -8,7 +8,7 @@ kano: ありがとう。大切に使います。\nしおりひもは、ついて
 ore: うん。開かないし、\n七月のことも、何も知らないけど。
 @5 station_front night | tote ringing | focus
 [effect SE_PHONE_CALL_KANO]
-@6 | kano evasive phone tote
+@6 | kano evasive | close
 kano: ……鳴ってないよ。\nほら、わたしのスマホ、まっくらでしょ。
 @7 | kano wry phone tote left | ore doubt right
 kano: これはね、かばんの音。\nそういう、かばんなの。

@@ -6,7 +6,7 @@
 ore: ひとりじゃ、なかったよな。\nとなりに、背の高い人がいた。
 @3 | kano dark | close
 kano: ……見てきたみたいに言うね。
-@4 | dim | item_photo scale=1.3
+@4 | dim | photo_crumpled scale=1.3
 ore: 見たんだ。\nしわだらけだけど、よく撮れてる。 [music 11]
 @5 | kano surprised | face | dim
 kano: それ……。
@@ -38,7 +38,7 @@ kano: 変な顔だからだよ。奥歯まで写ってて。\nでも、捨てら
 ore: 一枚だけって。そんなはず……。
 @20 station_front night | kano cry | close
 kano: [俺]くんが最後にわたしを撮ったの、\nいつか知ってる？　二月だよ。\n三月から、目もあんまり合わない。
-@21 | dim | item_photo x=90 y=-40 | tilt | focus
+@21 | dim | photo_crushed | tilt | focus
 写真が、手から引き抜かれた。\n[カノジョ]は表も見ずに、まず裏を確かめ、\n貼りついた紙ごと、握りこんだ。 [effect SE_CATCH] [use ITEM_PHOTO]
 @22 | kano sad clasp photo right | ore away far-left
 kano: わたし、笑ってるよ。\n[俺]くんの前でも、ちゃんと。

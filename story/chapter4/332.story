@@ -10,15 +10,15 @@
 [effect SE_TRAIN2] [fade]
 @4 platform night far | kano neutral distant x=60
 階段をまちがえて、反対のホームに出た。\n線路の向こうに、[カノジョ]が見える。 [effect SE_TRAIN1]
-@5 | kano serious clasp distant x=60
+@5 | kano serious clasp photo distant x=60
 ごみ箱の前で、写真の裏から\n何かを、そうっとはがしている。
 @6 | kano cold | close pan-left
 薄い紙だ。それを半分に裂いた。\n重ねて、また半分。また半分。\nきちんとした人は、破り方もきちんとしている。
-@7 | kano evasive distant x=60
+@7 | kano evasive hold memo distant x=60
 右を見て、左を見て、捨てた。\nごみを出すにも、安全確認。
 @8 platform night train | ore laugh wave
 俺は大きく手を振った。\nちょうど電車が入ってきて、\n俺の愛は、六両編成にさえぎられた。
-@9 | kano closed | close
+@9 train night | kano think | close
 [カノジョ]が乗る。ドアが閉まる。\n窓の中の横顔は、\n大仕事を終えた人のようだった。
 @10 platform night far | petals paper
 電車の起こした風が、ごみ箱の口から、\n白いものを、ふわりと巻きあげる。\n十月の桜だ。世界が祝っている。

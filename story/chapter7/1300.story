@@ -12,7 +12,7 @@
 街灯がひとつ。その光の輪へ、\n[カノジョ]とあの男が入ってくる。\n歩幅が、ぴたりと合っていた。
 @6 back_street night | kano surprised clasp left date | otoko away right y=-30 scale=1.06 | wide
 [effect SE_WALK_M]
-@7 back_street night | kano serious clasp left date | otoko serious right y=-50 | peek
+@7 back_street night | kano serious clasp date back x=-60 | otoko away x=90 y=-30 | peek
 男が足を止め、正面へ回りこむ。\n何か、短く言った。\n[カノジョ]が、こくりとうなずく。
 @8 back_street night | ore worried | face
 ore: …………[カノジョ]。

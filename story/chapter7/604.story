@@ -67,7 +67,7 @@ ore: 八月。\n……となりにいたのは、あの人だろ。
 ore: 君が「実家に帰る」って言って、\nおみやげに、せんべいをくれた八月だ。
 @33 back_street night | kano sigh date | close
 kano: いとこの……。\nううん。これは、もう無理だね。
-@34 back_street night | ore wry left | gal sigh cover right back date
+@34 back_street night | ore wry left | gal sigh rub right back date
 ore: うん。いとこの妹が、\nそこで頭をかかえてる。
 @35 back_street night | kano serious chin date
 kano: 革を買いに行ったの。川ぞいに、\nなめし工場のある町があって。\n生徒なら、一度は見ておけって。

@@ -8,7 +8,7 @@
 ore: 『八月・一泊・二名・沓沢様』。\n宿の領収書だ。\nテープで、つないでおいた。
 @4 back_street night | kano shock cover date | close
 kano: ……あんなに、こまかくしたのに。\nぜんぶ拾ったの？　ホームで？
-@5 back_street night | kano worried left date | gal surprised right back date
+@5 back_street night | gal surprised left back date | kano evasive right date
 [カノジョ]の目が、[ギャル]へ走った。\n沓沢は、もうひとりいる。妹がひとこと\n「泊まったのはウチ」と言えば、それで済む。
 @6 back_street night | gal sigh crossed date | close
 [ギャル]は口を開きかけ、\nそれから、自分のつま先を見た。
@@ -40,7 +40,7 @@ kano: 台なしにしてくれて、ありがとう。\nさようなら。
 ore: 待って。頼むから、待って。
 @20 back_street night | kano away left date | ore worried clasp right
 ore: 謝る。いくらでも謝るから、\nあとひとつだけ、聞かせてほしい。
-@21 back_street night | ore worried left x=-30 | kano neutral reach to-chest right date x=30 | wide
+@21 back_street night | plasters date four out
 七歩目で、止まった。\n戻ってきた[カノジョ]は、\n絆創膏だらけの手を、さし出した。
 @22 back_street night | ore worried left x=-50 | kano tender reach to-chest right date x=40
 kano: じゃあ、その紙、見せて。\n持ったままの人とは、話せないよ。

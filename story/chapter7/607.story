@@ -14,7 +14,7 @@ ore: 泣いてたって……どうして。\nその日、何があったんだ�
 gal: [カノジョ]、もういいって。\n立ってるの、やっとじゃん。
 @6 back_street night | kano cry cover date | close
 kano: 毎週、きょうこそ言おうって思って、\n毎週、[俺]くんがやさしくて……っ。
-@7 back_street night | dim | open_box key | focus
+@7 back_street night | dim | dropped_box | focus
 箱が落ちて、鍵が石だたみで鳴った。\n九百七十日、背すじの伸びていた人が、\nひざから、くずれた。 [music off fade]
 @8 still15
 [tap]

@@ -23,7 +23,7 @@ kano: 不安なら、何をしてもいいの？\nわたしは、こわかった
 @13 back_street night | kano sad left date | ore serious right
 ore: ……じゃあ、ひとつだけ。\nもう一台の電話を、見せてほしい。\n昼間、家を出るときに使ってたやつ。
 kano: そこまで見てたんだ。\n前髪を切っても、気づかないのにね。
-@14 back_street night | dim | second_phone
+@14 back_street night | dim | dark_phone
 kano: ……これのこと？
 @16 back_street night | kano smile phone date leather
 kano: 預かりものだよ。お仕事の。\n中には、なんにも入ってない。\nほんとだよ？
@@ -35,7 +35,7 @@ kano: 見せたら、次は手帳でしょう。\nその次は、かばん。そ
 kano: かわいそう。こんなものがあるから、\n[俺]くん、眠れないんだね。
 @20 back_street night | kano dark date | face
 kano: 待ってて。\nいま、楽にしてあげる。 [music off fade]
-@21 back_street night | dim | her_shoes crush
+@21 back_street night | dim | heel_on_phone
 絆創膏の指が、ひらいた。\n電話は、石だたみで一度はねた。\nその上に、\n新しい靴のかかとが乗った。
 @22 back_street night | ore shock | close tilt
 ore: え……ちょっと、何を――

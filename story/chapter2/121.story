@@ -29,7 +29,7 @@ kano: じゃあ、面接の前に、\nひと回りして頭を冷やしてくる
 ore: ……行った。\nじゃあ、この扉の前で待ってれば――
 @16 | ore surprised | close pan-right
 ビルの反対側で、扉の閉まる音がした。\n裏口があるなら、表口もある。\n建築の基本だった。
-@17 | pan-up
+@17 | ore away far-left | wide pan-up | window_kano
 kano: （三階の窓から）\n[俺]くーん。暗くなる前に帰ってねー。
 @18 | ore sad | wide
 ore: ……はーい。\nのどが、かわいたな。

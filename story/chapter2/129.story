@@ -11,7 +11,7 @@ kano: わたし、白玉も足します。\nきょうはいっぱい、ほめら
 kano: きびしいよ。無口だし、目も合わないし。\nでもね、「悪くない」って言われると、\n一週間ぶん、うれしいの。
 @6 | ore shock cover | close
 ore: （あの人……？\n俺は毎日、かわいいと思ってるぞ。\n思ってるだけだけど……）
-@7 | anmitsu
+@7 | ore shock hold spoon | close | spoon_kanten
 スプーンの先で、寒天が震えている。\n地震かと思ったら、俺だった。
 @8 | mame think chin | sweets_table
 マメ: 自分、あの人こわいっす。\nどこがそんなにいいんすか？

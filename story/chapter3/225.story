@@ -1,4 +1,4 @@
-@1 park night | ore sad clasp sit | wide
+@1 park night | ore sad | close
 [wait 0.5] [music 4]
 ore: 身代金ですね。……六百四十円あります。\n足りないぶんは、分割で。
 @2 | gal neutral crouch left | drunk sigh back right | wide

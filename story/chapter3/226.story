@@ -1,6 +1,6 @@
 @1 park night | ore think sit | wide
 [wait 0.5] [music 4]
-@2 | gal surprised crouch left | ore neutral wave sit right | wide
+@2 | ore neutral | close
 ore: ……こう、ですか。\nわん。
 @3 | gal fluster | face
 gal: …………え。\nあ、手。……手ぇ、あったか……\nじゃなくて！　足！　足出せっての！ [music off]

@@ -12,7 +12,7 @@ kano: ……動物の、ドキュメンタリー。\nいま、いいところな
 俺は雨の中を電車で駆けつけて、\n今夜の番組表を確認したことになる。 [music 17]
 @7 | ore doubt phone | close
 ore: ……やってないな、動物。\nどの局も、野球と歌だ。
-@8 | jelly
+@8 | knob_jelly
 ゼリーはドアノブにかけてきた。\nいちばん聞きたいことの手前には、\nいつも、どうでもいい質問が落ちている。
 @9 izakaya_front night | rain
 [music 3 fade] [fade]

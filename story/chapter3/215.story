@@ -10,7 +10,7 @@ kano: うん！　そうだね、本棚買う！\nあした買う！　ありが
 あんなにうれしそうに叱られる人を、\nはじめて見た。
 @7 | ore doubt chin
 ore: ……辞書って、\n爪、あったっけ。
-@8 apartment night | ore sigh drink jelly | rain
+@8 apartment night | ore closed | close | jelly_sip | rain
 気づいたのは、階段を下りきってからだ。\n恋人の防災意識だけを高めて、\n俺はゼリーを自分で飲んだ。
 @9 izakaya_front night | rain
 [music 3 fade] [fade]

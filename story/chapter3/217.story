@@ -46,7 +46,7 @@ ore: 顔ぐらい、見せたらどうですか。\n開けますよ。……開�
 猫: なーお！ [effect SE_CAT]
 @24 burst | ore shock | tilt
 灰色のかたまりが、俺の顔面を踏み台にして\n部屋のまんなかに着地した。
-@25 kano_room night drawn | cat
+@25 kano_room night drawn | cat_yawn
 灰色の毛。白い足。堂々たる腹。\n間男は、俺を一度だけ見て、あくびをした。
 @26 | ore surprised | face
 ore: …………ねこ。
@@ -64,7 +64,7 @@ kano: 電話してたら、足の指をなめられたの。\nここ、ペット
 ore: 俺、いま、猫に敬語で……\n「背が高いそうですね」って……
 @34 | kano laugh cover home | close
 kano: ふ、ふふっ。だめ、がまんしてたのに。\n「ゆずれません」って。正座で。
-@35 | kano laugh home crouch left | ore laugh crouch right | wide
+@35 | kano laugh home left y=60 | ore laugh right flip y=120 | close tilt-left
 ふたりで、床を転げて笑った。\n三日ぶんの息を、ぜんぶ吐いた気がした。
 @36 | kano tender home | low_table
 kano: ……はあ。おなか痛い。\nねえ、さっきの。\nもう一回、言ってくれる？ [music 4 fade]

@@ -6,7 +6,7 @@
 俺は、戸を指一本ぶん、そっと閉めてやった。\n彼女が風邪をひくといけないからだ。
 @3 street night | ore wry walk
 ore: 逃げたんじゃないぞ。\n名将ほど、引きぎわがうまいんだ。\n……あ、すみません。肉まん、ひとつ。 [music 17 fade]
-@4 | clerk neutral left | ore sad right
+@4 | conbini_front | clerk neutral left | ore sad right
 名将は、コンビニの店先で小銭を数えた。\nいつもはふたつ買って、彼女と食べる。
 @5 | clerk neutral gift nikuman | close
 店員: おひとつで、よろしいですか。\n……おひとりで、よろしいんですか。

@@ -3,7 +3,7 @@
 
 @1 doorway night
 [wait 0.5] [music 4]
-@2 apartment night
+@2 apartment night | flapping_sheet
 外に出ると、雨はあがっていた。\n二〇三号室のベランダで、大きな何かが\nばさりと動いた。洗濯物だろう。
 @3 sky night
 [wait 0.5]

@@ -13,7 +13,7 @@
 [fade]
 @6 ore_room day | ore wry scratch
 まあ、書き出しは大事だ。\n名作はたいてい、一行目で決まる。\n二行目は、現地で考えよう。
-@7 | old_sneaker taped
+@7 | sneaker_thumb taped
 いつものパーカーの毛玉を取り、\n靴のテープの端を押さえる。\nこれが俺の、せいいっぱいの正装である。
 @8 | ore surprised phone
 gal> おはよ　念押しだけど、きょうは探偵禁止ね

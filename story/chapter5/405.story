@@ -2,7 +2,7 @@
 [wait 0.5] [music 17]
 @2 | kano date smile left | ore neutral point right
 ore: 案内板があるよ。\n広いなあ。食べるところ、何階だろう。
-@3 | kano date think point | pan-right
+@3 | kano date think reach plastered left | pan-right
 「わたしも初めて来たから」と、\n彼女は絆創膏の指を、板にのばした。
 @4 | floor_guide
 ore: ええと、ふつうは上のほうだよな。\n六階が映画館で……。

@@ -9,7 +9,7 @@
 ore: えー、オムライスの\n語源の話をしてもいいかね。もうしているが。
 @5 | kano date serious chin | dinner_table lunch
 kano: その前にきみ、私の眼鏡を知らんかね。\nさっき卵で包んだ気がするんだが。
-@6 | kano date laugh bow left | ore laugh bow right | dinner_table lunch
+@6 | kano date wry bow closed left | ore wry bow closed right | dinner_table lunch
 先生のまねは、彼女のほうがうまい。\nふたりで水を噴きそうになって、\n隣の席に、そろって頭を下げた。
 @8 | ore smile | close pan-right
 ore: あー、苦しい。\nこんなに笑ったの、いつ以来だろう。

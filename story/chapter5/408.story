@@ -22,7 +22,7 @@ kano: 大きいほうは、ないしょ。\n小さいほうは……もっと、
 [tap]
 @13 | kano date evasive clasp | close pan-left
 kano: あっ、十二時四十分……。\nごめん、ちょっと手を洗ってくるね。\nすぐだから、座ってて。 [music 11 fade]
-@15 | kano date away tote distant
+@15 | kano date evasive clasp tote distant
 時間を見てから洗う手が、あるらしい。\n彼女は、かばんを丸ごと抱えて出ていった。
 @16 | ore wry wave | dinner_table lunch
 ore: ごゆっくり。\n……お手洗い、逆だけどな。

@@ -6,7 +6,7 @@
 kano: ごめんね、すっごく並んでて。\n行って、並んで、戻ってきただけ。\n……ほんとだよ？
 @4 | tote shopping
 かばんの口から、紙袋がのぞいていた。\n紺色で、つやつやで、小さい。\n出ていくときには、なかった。
-@5 | kano date evasive | close pan-left
+@5 | kano date evasive | close pan-left | water_sip
 俺の目に気づくと、彼女は水を飲みながら、\nひじでそれを、奥へ沈めた。
 @6 | kano date smile point | dinner_table lunch
 kano: あ、映画！　三時の回、とってあるの。\nこれ、急いで食べちゃうね。\n……冷めても、おいしいよ。

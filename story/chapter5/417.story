@@ -13,7 +13,7 @@ ore: ただいま。……いい日だったよな。\n最後のほうは、と�
 [tap]
 @7 street dusk | kano summer tender wave | close | flashback
 「またあした」。デートの終わりには、\n会う予定がなくても、彼女はそう言う。\nお盆の帰省の前の日にさえ、言った。
-@8 park dusk | kano laugh wave | flashback
+@8 park dusk summer | kano summer laugh wave | flashback
 あしたは会えないだろ、と笑ったら、\n「おまじないだから、いいの」と言っていた。\nあしたも続きますように、の略だそうだ。
 @9 station_front dusk | kano date away distant | flashback
 きょうは、言わなかった。\nなんでも数える人が、言い忘れるはずがない。

@@ -2,11 +2,11 @@
 [wait 0.5] [music 18]
 @2 | ore think chin | close
 これは捜査ではない。\n飲み物をふたつ持つのは、あの指では大変だ。\nつまり、運搬の手伝いである。
-@3 | ore crouch evasive walk | wide
+@3 | ore evasive bend | medium
 腰をかがめて、通路へ出る。\nこういう歩き方ばかり、うまくなった。
 @4 cinema film | film
 スクリーンの探偵と、目が合った。\nやめておけ、という顔をしていた。\nそっちこそ、少しはふり向け。
-@5 cinema_lobby | ore evasive walk x=-150 y=-20 scale=0.8 | wide
+@5 cinema_lobby | ore evasive | face
 重い扉を、肩で押す。売店に並んでいてくれ。\nメロンソーダで迷っていてくれ。
 @6 black
 [music off fade] [fade]

@@ -2,7 +2,7 @@
 [wait 0.5] [music 13]
 @2 station_front dusk | kano date shock clasp | close
 kano: ……見えてたの？\nちゃんと、ひじで押したのに。
-@3 crossing dusk | kano date worried left | ore serious right
+@3 station_front dusk | kano date worried left | ore serious right
 ore: 押すところまで見えてた。\n紺色の、つやつやのやつ。
 @4 station_front dusk | kano date pout
 kano: ……買い物は、しました。ついでに。\n女の子には、言いたくない買い物もあるの。
@@ -12,7 +12,7 @@ kano: でも、それだけだよ。\n映画のときは、ほんとに売店。
 kano: まっすぐ行って、ウーロン茶を買って、\n席でゆっくり飲んだもん。\nLサイズ。……ほんとだよ？
 @7 crossing dusk | ore think | close pan-right | think
 サイズまで出てきた。\n彼女の話は、あやしいときほど細部がいい。
-@8 cinema film audience | kano date closed clasp left | ore worried right | cinema_seats | flashback
+@8 cinema film audience | kano date smile | close | flashback
 暗がりを戻ってきた姿を、思い出す。\n「ただいま」と、両手でスカートを押さえて、\n彼女は座った。
 [timed 2]
 * 手ぶらで\n戻った [hit] -> 434

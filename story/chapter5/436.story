@@ -4,7 +4,7 @@
 ore: 革のケースの、小さいやつ。\nごめん。ロビーまで、見に行った。
 @3 | kano date sad | face
 kano: …………そう。\nふり向いちゃったんだ。
-@4 | kano date closed tote left | ore worried right | wide
+@4 | kano date closed left | ore worried right | wide
 言いわけは、もう出てこなかった。\n彼女はかばんを下ろし、\n両手を、体の前でそろえた。
 @5 | plasters date
 絆創膏の指が、ふるえている。\n勝った、という感じは、どこにもない。

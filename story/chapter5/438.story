@@ -48,7 +48,7 @@ ore: 働いてる……？\nなんで、それを隠すんだ。
 kano: ほしいものが、あるから。\nお店では、買えないものなの。
 @24 | plasters date
 kano: この指も、そのせい。\n向いてないって、毎日思う。\nでも、途中でやめたくないの。
-@25 | kano date wry bow
+@25 | kano date wry bend
 kano: 偉い人はね、七十歳のおじいさん。\n腰も、こんなに曲がってるの。\n……ほんとだよ？
 @26 | kano date sad | close pan-left
 kano: 何がほしいかは、まだ言えない。\n言ったら、こわれちゃうから。

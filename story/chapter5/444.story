@@ -9,7 +9,7 @@
 いや、犯人は最初からわかっていた。\nわからないのは、探偵がふり向いたかどうかだ。
 @4 | cinema_seats
 隣の席は、たたまれていた。\n見ててと言われたスマホも、ない。\n見張りとして、完敗である。
-@5 | cardigan
+@5 | cardigan_date
 ひざが、妙にあたたかい。\n[カノジョ]のカーディガンが、\nきちんと角をそろえて、かけてあった。
 @6 | ore sad right | cinema_seats
 一度は、戻ってきたのだ。\n戻ってきて、寝顔を見て、これをかけて、\nそれから、起こさずに出ていった。
@@ -35,15 +35,15 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 あした。土曜日。\nこちらから聞く前に、先にふさがれた。 [phone-close]
 @17 | ore closed | close
 目を閉じたのは、俺だ。\n信じた結果、置いていかれたのだから、\nせめて寝起きくらいは、よくありたい。
-@18 | cardigan
+@18 | ore neutral | close
 カーディガンをたたむ。\n袖を合わせて、半分に折って。
 @19 | ore think | close
 いつもの柔軟剤に、知らない匂いがまじる。\n油のような、新しいかばんのような。
-@20 | cardigan slip
+@20 | cardigan_date slip
 かさ、と音がした。\nポケットから、細長い紙がすべり出る。\n探したんじゃない。落ちてきたのだ。
 @21 | dim | item_statement | focus
 [effect SE_GIWAKU2] [music 11 fade]
-@22 | dim | item_statement scale=1.25
+@22 | dim | statement_time scale=1.25
 カードの控えだ。きょうの、十二時四十八分。\n手を洗っていたはずの時刻である。
 @23 | ore shock | close tilt
 紳士小物。名入れ刻印。八千円。\nどこかの紳士の持ち物に、\n消えない字で、何かが彫られた。

@@ -37,7 +37,7 @@ gal> 目立たなくて、誰の記憶にも残らない人
 [fade]
 @19 genkan day his | ore neutral | wide
 玄関で、相棒その一に足を入れる。\n高校から履いている、灰色の残骸だ。
-@20 | old_sneaker grimy
+@20 | sneaker_thumb grimy
 ピンクのテープは三日ぶん黒ずんで、\n端がめくれかけていた。\n親指で、ぎゅっと押さえる。
 @21 | ore tender | close
 頼むぞ。きょう一日だけ、黙っていてくれ。\nしゃべるのは、俺がやる。

@@ -18,7 +18,7 @@ ore: あと、不器用なのに、何でも手で作るんだ。\n去年のマ�
 gal: 四つ目入ってる。\n……いい、続けて。\n青あざって、押したくなるじゃん。
 @11 | gal date evasive scratch
 gal: じゃあさ。参考までに、ね。\n市場調査として、だけど。
-@12 | gal date evasive clasp crepe left | ore neutral hold crepe right
+@12 | gal date evasive | close pan-left
 ore: うん。クレープ、握りつぶしてるぞ。
 @13 | gal date shy | close
 gal: ウチみたいのって、\nボロくんからは、どう見えてんの。

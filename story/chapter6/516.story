@@ -46,7 +46,7 @@ gal: ……そんな、いいもんじゃないよ。\n半分は、ウチが楽�
 ore: 半分も楽しかったなら、彼氏役も本望だ。\nじゃあ、行ってくる。
 @23 | gal date angry fists | cafe_table
 gal: 待った。連れてくって言ったの、ウチだし。\n四十秒ちょうだい。栗、片づける。
-@24 | gal date closed drink glass left | ore shock right | cafe_table | speed
+@24 | gal date closed left | ore shock right | cafe_table | speed
 ore: 飲んだ！？\nパフェって、飲めるのか。
 @25 street day | gal date sigh walk | wide
 gal: うっぷ。……まず家ね。\nほんとに寝てるなら、カーテン閉まってるし。

@@ -5,7 +5,7 @@
 [fade]
 @2 | gal date serious left | ore serious right
 [music 11 fade]
-@3 | gal date smirk gift bun
+@3 | gal date smirk gift bun | held milk x=70 y=230 scale=0.6
 gal: はい、あんパンと牛乳。\nウチのぶんもあげる。\nいま、甘いもの見ると泣きそう。
 @4 | gal date neutral left | ore worried drink milk right
 ore: 二〇三号室……カーテン、閉まってるな。\n洗濯物も出てない。
@@ -24,7 +24,7 @@ ore: 二〇三号室……カーテン、閉まってるな。\n洗濯物も出�
 出てきた。部屋着だ。顔色は、とてもいい。\nその顔が、すっと、こちらを向く。
 @20 apartment day | gal date shock | close tilt
 gal: やばっ。\nボロくん、ごめん！
-@21 | ore shock | close tilt-left | speed
+@21 | ore shock left | gal date shock reach to-chest right | tilt-left | speed
 何が、と聞く前に、えり首をつかまれた。\n空と電柱が、ぐるりと回る。
 [effect SE_DON2] [fade]
 @23 still13

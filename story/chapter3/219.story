@@ -9,7 +9,7 @@
 ゴンダ: 論告。被告人の「友だち」は、\n疑うくせに聞かず、聞かぬくせに飲む。\n求刑は、水。
 @7 | ore sad | close
 ore: ……友だちは、もういいんだって。\nくたびれて、穴があいて、みっともなくて。\n捨てられて当然だって、言ってる。
-@9 gloom | ore closed armless y=220 | izakaya_table
+@9 gloom | ore closed armless y=270 | izakaya_table
 卓に、ひたいをつける。ここが今週の底だろう。\n底というのは、少ししょうゆくさい。
 @10 izakaya night | close
 [wait 2] [effect SE_SLIDE_DOOR]

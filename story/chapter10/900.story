@@ -27,9 +27,9 @@ kano: きょうで、千日目だよ。\n目をつぶって。三つ数えるね
 kano: わたしが作ったの。\n七月から、[俺]くんのためだけに。\nほんとだよ？
 @11 kano_room night drawn | ore moved | close
 ore: そうか……そうだったのか。\nなのに俺、あんなに疑って。
-@12 genkan night hers | kano smile wave healed
+@12 ending_fit
 kano: いいの。ね、玄関で履いてみて。
-@13 ending_fit
+@13 genkan night hers | ore doubt handmade scale=0.7 y=-40 x=-125 | wide
 足を入れた。どこにも当たらなかった。\n中敷きに、小さな刻印がある。\n「28」。俺は、二十五・五だ。
 底が、うっすら減っている。新品なのに。
 @14 genkan night hers | kano neutral | face
@@ -57,7 +57,7 @@ kano: よかった。[俺]くんなら、\nそう言ってくれると思って�
 kano: 何か、聞こえる？
 @26 genkan night hers dark | ore dark | close
 ore: いや、なんにも。\n静かで、いい夜だなあ。
-@27 genkan night hers dark | new_shoes tying
+@27 genkan night hers dark | laced_on_feet
 kano: ひも、結んであげる。\n脱げないように、きつくね。\nもっと。……もうちょっと。
 [tap]
 @28 genkan night hers dark | ore closed | face | dream

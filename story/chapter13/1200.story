@@ -70,10 +70,10 @@ ore: 忘れる練習は、してきたのに……。\nこっちは、ほんと�
 [fade]
 @32 bar night party | kano shy gift party
 kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と六回。\n……開けてみて。
-@33 bar night party | kano smile left party | ore worried gift right party
+@33 bar night party | torn_gift
 包み紙は、角がぴしりとそろっていた。\nそっとはがすつもりが、\n指がふるえて、盛大にやぶけた。
 [fade]
-@34 bar night party | ore surprised gift party | close | focus
+@34 bar night party | ore surprised party | close | focus
 [effect SE_KUSHA]
 @35 still18
 [tap]

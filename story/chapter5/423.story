@@ -8,7 +8,7 @@ kano: ……気づいてたの？\nおとといから、おうちでも\nお豆�
 彼女は両手を、しばらく見ていた。\n隠すかと思ったら、隠さなかった。
 @5 | kano date shy left | ore smile right
 ore: カレーでも、グラタンでも。\nきょうは、いつものじゃなくていいからさ。
-@6 | kano date laugh point | pan-left
+@6 | kano date laugh | close pan-left
 九軒ぶんの見本を、真剣に二周したすえ、\n彼女はオムライスを指さした。\n選んで同じなら、それは別の料理だ。
 @7 | kano date tender | close pan-left
 [gauge kano]

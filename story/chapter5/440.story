@@ -15,20 +15,20 @@ ore: 入場券、百五十円。\nきょうの俺は、羽ぶりがいいんだ�
 kano: ありがとう。待つって言ってくれて。\nわたし、あした、がんばれる。
 @5 | kano date surprised
 kano: あれ、定期どこだろう。\n降りるとき、いるのに。\nちょっと待ってね、底のほうに……。
-@6 | kano date worried clasp tote left | ore tender right
+@6 sky night
 かばんの中を、両手でかきまわす。\n俺は紳士なので、のぞかずに月を見ていた。
-@7 | wide pan-down
+@7 platform night | wide pan-down
 [effect SE_KOTO]
 @8 platform night train
 [wait 0.3]
-@9 | kano date smile peace
+@9 | kano date smile | close
 kano: あった！\nあ、電車、来ちゃった。
 @10 | kano date laugh wave
 kano: おやすみ、[俺]くん。\n一か月後、びっくりしないでね！
 @11 | kano date away distant
 [effect SE_DASH0]
 [fade]
-@12 platform night | ore tender wave | wide
+@12 platform night | ore tender | close
 [tap]
 赤いランプが、カーブの先に消えた。\nいい一日だった。\n入場券のぶん、もう少し余韻にひたろう。
 ベンチへ向かいかけた、つま先に、\nこつん、と何かが当たった。

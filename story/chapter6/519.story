@@ -12,7 +12,7 @@
 [カノジョ]はごみ袋を置き、\n「……九匹」とつぶやいて戻っていった。\n俺も、数に入っている。
 @8 apartment day | gal date laugh cover | close
 gal: む、無理……おなか、栗が……。\n声出さずに笑うの、拷問なんだけど……！ [music off fade]
-@9 | gal date moved left | ore wry right
+@9 | gal date moved left | ore wry right | cat x=-20 y=200 scale=0.4 | cat x=70 y=230 scale=0.4 flip | wide
 ore: 助かったんだから、いいだろ。\nそれより、この子たち、どうしよう。
 @11 | gal date grin left | ore sigh right | wide
 [gauge gal]

@@ -15,7 +15,7 @@ gal: 入ったら、すぐ左の植木の裏。\n何が聞こえても、立た�
 なぜ植木の位置まで決まっているのか。\n聞くことの一覧に足して、俺は扉を押した。
 @7 bar day
 [effect SE_BELL_DOOR] [music off] [fade]
-@8 | master bow closed
+@8 | master bow closed | coffee scale=0.4 x=-180 y=200
 マスターは、かがんで進む客ふたりに\n目を閉じたまま一礼し、\n植木の裏へ、コーヒーをふたつ置いた。
 @10 | kano date smile left | otoko neutral right | cafe_table | peek
 葉のすきまに、奥の席が見える。\n灰色の髪。\n大きな手。\n柱時計が、三つ鳴った。

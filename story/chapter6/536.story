@@ -3,7 +3,7 @@
 @1 bar dusk | coffee
 [wait 0.5] [music off fade]
 [fade]
-@2 | gal date neutral left | ore neutral right | cafe_table
+@2 | gal date neutral phone left | ore neutral sit right | wide
 柱時計が、五つ鳴った。\n[ギャル]は、ひざの上のスマホを裏返し、\n立ちあがった。
 @3 | gal date serious
 gal: 五分、とっくに過ぎた。\nあのふたり、このあと川をひと回りして、\n暗くなったら、ビルに戻る。
@@ -16,7 +16,7 @@ ore: でも、先に[カノジョ]だ。\n順番を、もうまちがえたく�
 @7 | ore evasive | wide
 かっこよく立ったつもりが、足がしびれていた。\n二時間も植木の裏にいれば、\n人は多少、根が生える。
 [music 15 fade] [fade]
-@9 | master closed
+@9 | master closed hold memo
 伝票には、金額のかわりに\n「当店は、何も見ておりません」とあった。\n裏に、千二百円とあった。
 [fade]
 @10 | gal date wry point

@@ -46,7 +46,7 @@ kano: いい子。\nじゃあ、わたしのあとに続けて。\n「今週は�
 続けた。三回、続けた。\n三回目には、\nもう自分の声に聞こえなかった。
 @22 ore_room night | ore laugh call home | dream
 すると、どうだろう。\n胸のつかえが、すうっと溶けて、\n部屋の電気まで明るくなった。 [music 31]
-@23 sparkle | ore smile bow home
+@23 sparkle | bowing_shadow
 kano: よくできました。おやすみ。\nそのまま、ずっと、そのままでいてね。
 電話なのに、おじぎをした。\n深く、長く。
 @24 ore_room night | ore closed call home | dream

@@ -67,7 +67,7 @@ kano: 大事にしてくれて、ありがとう。
 彼女が何をしたのかは、まだわからない。\n百日の中身は、やっぱり、どちらにも読める。
 @34 | dim | item_memo
 わかったのは、俺が何をしたかだ。\nこっちは、ひと通りにしか読めない。
-@35 | ore closed drink mug | cafe_table
+@35 | ore closed | close | water_sip mug
 冷めきったコーヒーを、一気に飲んだ。\n苦くて、目がよく開いた。
 @36 | ore serious | close
 会いたい、と思った。\n確かめたい、ではなく。\n今週、初めてのことだった。

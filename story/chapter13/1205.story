@@ -3,15 +3,15 @@
 @1 bar night | kano cry cover left burrs | gal cry cover right
 [wait 0.5] [music 7 fade]
 [fade]
-@3 bar night | master closed | bar_counter | oshibori
+@3 bar night | master closed | melted_counter | oshibori
 ふたりは、氷がとけきるまで泣いた。\nマスターは何も見ていない顔で、\nおしぼりを九本出した。
 @4 bar night | gal shy clasp | close
 gal: 修業は、行く。これはマジのやつだから。\nでも……帰ってきても、いい？
 @5 bar night | kano serious point burrs
 kano: 条件があります。はがきは週に一枚。\nお盆とお正月と、桜のころは帰ること。\n既読は、三秒以内。
-@6 bar night | ore think chin | bar_counter
+@6 bar night | ore think chin | melted_counter
 ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
-@7 bar night | kano smile left burrs | ore wry | gal laugh right | bar_counter
+@7 bar night | kano smile left burrs | ore wry | gal laugh right | melted_counter
 こうして、ミルフィーユ条約は成立した。\nそう言ったら、店の名前がちがうと、\n三方から言われた。
 [fade]
 @8 bar night | kano closed crossed burrs
@@ -44,7 +44,7 @@ kano: [ギャル]さん。\nいまのは、どちらの国の握手でしょう�
 gal: いやー、八か月ぶんの利子っていうか。\nこれで思い残し、ゼロなんで。
 @21 bar night | kano dark left burrs | ore fluster wave | gal grin right
 ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだばかりじゃないか。
-@22 bar night | suitcase
+@22 bar night | suitcase_reach
 [ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
 @23 bar night | dim | kano dark crouch burrs | wide | focus
 [カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]

@@ -2,7 +2,7 @@
 [wait 0.5] [music off fade]
 @2 | ore closed | close
 たぶん、許してしまう。\nそう答えて、その先を想像してみた。
-@3 ore_room dusk | ore aged sit drink mug | wide | flashback
+@3 ore_room dusk | ore aged closed | close | water_sip mug | flashback
 八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回目の「同じ場所」へ。 [music 11]
 @4 | pocket empty | flashback
 パーカーのポケットは床まで垂れて、\n孫がひとり、中で昼寝をしている。

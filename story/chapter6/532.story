@@ -5,7 +5,7 @@
 [music 22 fade] [fade]
 @2 | kano date think left | otoko serious right | cafe_table | parcel | peek
 [tap]
-@3 | kano date laugh cover left | otoko smile right | cafe_table | parcel | peek
+@3 | kano date laugh bend left | otoko smile bend right | cafe_table | parcel | peek
 そこから先は、声が低くて聞こえなかった。\nふたりは包みの上に頭を寄せ、\nマスターを呼んで、暦を指さした。
 @4 | kano date moved | close | peek
 彼女は二回笑って、一回、目をふいた。\n男は、ハンカチを出すのが遅かった。\n俺なら、もっと遅かった。

@@ -1,4 +1,4 @@
-@1 street day | crowd | wide
+@1 downtown day | crowd | wide
 [wait 0.5] [music 20]
 @2 | gal date surprised left | ore shock right
 gal: あ……。\nいない。バスが横切ったすきに。

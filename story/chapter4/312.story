@@ -27,7 +27,7 @@ gal: ウソだね。\nいま、つま先が出口のほう向いた。
 ore: ……かなわないな。\nうん。箱は、からっぽなんだ。\nこれ、誰にも言ったことがない。
 @13 bar night | gal worried | close pan-left
 gal: ……言いなよ。\nここ、話が外に出ない店だから。
-@14 station_front night | rain
+@14 station_front night | station_steps | rain
 ore: 三月に、みぞれの降った夜があったろ。\n駅の階段に、女の子が座ってた。\n黒い髪で、スーツで、マスクして。
 @15 bar night | gal serious | face
 gal: …………うん。

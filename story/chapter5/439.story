@@ -2,7 +2,7 @@
 
 @1 park night
 [wait 0.5] [music 4 fade]
-@2 | pinkies date
+@2 | kano date away left | ore away right | medium
 あおば公園の、いつものコースを歩いた。\n絆創膏にさわらないように手をつなぐと、\n小指しか残らなかった。
 @3 | kano date smile | close
 kano: けんか、しちゃったね。\n記念すべき、一回目だ。

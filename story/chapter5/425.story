@@ -13,7 +13,7 @@ ore>gal バカでいいから。食べた？ [wait 2]
 @7 | ore smile phone | dinner_table lunch
 gal> ……いまメロンパンあけた　これでいいっしょ
 [gauge gal]
-@8 | snapshot bread
+@8 | snapshot_shaky
 続けて、写真が来た。\nひと口かじったメロンパンと、\nぶれたピースサイン。
 ひと口が、ずいぶん小さい。\nあの人にも、食欲のない日があるらしい。
 @9 | ore tender | dinner_table lunch

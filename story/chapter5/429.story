@@ -12,7 +12,7 @@ ore: え。ええと、ミント……いや、\nミントに近い、茶色？
 kano: 白だよ。去年、いっしょに選んだの。
 @7 | kano date sad | close
 kano: [俺]くんって、わたしが言えば、\nなんでも「そうだった」にしてくれるね。\n楽だけど、ときどき透明になった気がする。
-@8 | kano date away key left y=-70 | ore worried right | wide | held key x=-100 y=150 scale=2
+@8 | kano date away key left | ore worried right | wide
 ore: あ……。\n次は、ちゃんと覚えとくよ。
 改札へ向かう手に、銀色の鍵が見えた。\nそうだ。朝、回していたのは、あっちだ。
 @9 | kano date away distant

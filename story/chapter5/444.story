@@ -41,7 +41,7 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 いつもの柔軟剤に、知らない匂いがまじる。\n油のような、新しいかばんのような。
 @20 | cardigan_date slip
 かさ、と音がした。\nポケットから、細長い紙がすべり出る。\n探したんじゃない。落ちてきたのだ。
-@21 | dim | item_statement | focus
+@21 | dim | statement_time | focus
 [effect SE_GIWAKU2] [music 11 fade]
 @22 | dim | statement_time scale=1.25
 カードの控えだ。きょうの、十二時四十八分。\n手を洗っていたはずの時刻である。

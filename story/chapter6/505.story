@@ -4,7 +4,7 @@
 たぶん、許してしまう。\nそう答えて、その先を想像してみた。
 @3 ore_room dusk | ore aged closed | close | water_sip mug | flashback
 八十歳の俺が、お茶をすすっている。\n土曜日なので、妻は出かけている。\n三千回目の「同じ場所」へ。 [music 11]
-@4 | pocket empty | flashback
+@4 | pocket_nap | flashback
 パーカーのポケットは床まで垂れて、\n孫がひとり、中で昼寝をしている。
 @5 | ore aged closed | close | flashback
 老人は、おだやかに笑っていた。\nおだやかなだけで、\n何年も、誰とも目が合っていない。

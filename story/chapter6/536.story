@@ -23,9 +23,9 @@ ore: でも、先に[カノジョ]だ。\n順番を、もうまちがえたく�
 gal: 待った。座って、右足出して。\nテープ、もう死んでる。
 @12 | old_sneaker grimy
 ore: 持ち歩いてるのか、それ。\nその小さいかばん、ほとんどテープじゃないか。
-@13 | ore sit neutral x=70 | gal date crouch closed flip x=-60 y=40 | wide
+@13 | tape_wind
 gal: これで最後のひと巻き。\n歩くぶんには、もつよ。\n走ったら、たぶん底ごといく。
-@14 | ore sit wry x=70 | gal date crouch neutral flip x=-60 y=40 | wide
+@14 | ore wry | close
 ore: 走る予定は、ないよ。\n……いつもより、ていねいだな。
 @15 | gal date tender | close
 gal: 最後だからね。\nいい靴だよ、これ。ボロいけど。\n身代わりで、八か月もがんばった。

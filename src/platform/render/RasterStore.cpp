@@ -46,14 +46,12 @@ bool unhidden(const Node& node) {
     return node.visible() && (!node.parent() || unhidden(*node.parent()));
 }
 
-} // namespace
-
+// Whether the node is one of those or inside one.
 bool isWithin(const Node* node, const std::vector<const Node*>& nodes) {
-    for (; node; node = node->parent()) {
-        if (std::ranges::find(nodes, node) != nodes.end()) return true;
-    }
-    return false;
+    return std::ranges::any_of(nodes, [node](const Node* outer) { return outer->contains(node); });
 }
+
+} // namespace
 
 bool RasterStore::prepare(const std::vector<const DisplayItem*>& needed,
                           const std::vector<const DisplayItem*>& coming, double screenScale,

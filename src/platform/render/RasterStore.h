@@ -5,9 +5,6 @@
 
 namespace platform {
 
-// Whether the node is one of those or inside one.
-bool isWithin(const Node* node, const std::vector<const Node*>& nodes);
-
 // The pixels of everything that a display list names. It renders art ahead of need, and keeps what it has
 // rendered within budgets that grow with the screen.
 class RasterStore {

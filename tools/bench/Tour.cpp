@@ -17,7 +17,6 @@ using app::Main;
 using engine::SectionPro;
 
 constexpr int kFramesPerTap = Main::FRAME_RATE / 3;
-constexpr int kLastChapter = 7;
 constexpr int kRestSection = 1205;
 // The scene change, a moment of the opening movie, its end and the menu with its prompts.
 constexpr double kTitleSeconds = 8;
@@ -36,13 +35,6 @@ double cpuSeconds() {
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-int chapterOf(int sectionNo) {
-    for (int chapter = 0; chapter < kLastChapter; ++chapter) {
-        if (std::ranges::count(SectionPro::chapSctArray[chapter], sectionNo) > 0) return chapter;
-    }
-    return kLastChapter;
 }
 
 } // namespace
@@ -123,7 +115,7 @@ void Tour::onFrame(const platform::DesktopHost::FrameReport& frame) {
 }
 
 void Tour::playFrom(int sectionNo) {
-    main_.chapterNo = chapterOf(sectionNo);
+    main_.chapterNo = SectionPro::getChapterNo(sectionNo);
     main_.sectionNo = sectionNo;
     main_.sequenceNo = 0;
     main_.gameStartFlg = main_.startPopFlg = 1;

@@ -27,7 +27,7 @@ kano: きょうで、千日目だよ。\n目をつぶって。三つ数えるね
 kano: わたしが作ったの。\n七月から、[俺]くんのためだけに。\nほんとだよ？
 @11 kano_room night drawn | ore moved | close
 ore: そうか……そうだったのか。\nなのに俺、あんなに疑って。
-@12 ending_fit
+@12 kano_room night drawn | kano smile point healed
 kano: いいの。ね、玄関で履いてみて。
 @13 genkan night hers | ore doubt handmade scale=0.7 y=-40 x=-125 | wide
 足を入れた。どこにも当たらなかった。\n中敷きに、小さな刻印がある。\n「28」。俺は、二十五・五だ。

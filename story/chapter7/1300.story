@@ -8,7 +8,7 @@
 [tap]
 @4 back_street night | ore serious far-left | close | peek
 角から、顔を半分だけ出す。\nこの六日間で身についた、\nただひとつの特技だ。
-@5 back_street night | kano smile walk left date | otoko neutral walk right y=-30 scale=1.06 | wide | peek
+@5 back_street night | kano smile walk date x=-150 y=-140 scale=0.7 | otoko neutral walk x=-60 y=-160 scale=0.74 | wide | peek
 街灯がひとつ。その光の輪へ、\n[カノジョ]とあの男が入ってくる。\n歩幅が、ぴたりと合っていた。
 @6 back_street night | kano surprised clasp left date | otoko away right y=-30 scale=1.06 | wide
 [effect SE_WALK_M]

@@ -53,7 +53,7 @@ kano: もっと早く、くだらないことで\nけんかしておけばよか
 kano: ……ねえ、ここでやめない？\nいまなら、ただのけんかで帰れるよ。
 @26 back_street night | ore closed | close
 ore: 帰りたいよ。すごく。
-@27 campus dusk | kano worried casual walk | wide | flashback
+@27 campus dusk | kano pale worried run casual y=-120 | wide | flashback
 ore: でも、まだ木曜日が残ってる。\n君は真っ青になって、\n大学じゅうで何かを探してた。
 @28 back_street night | kano cold date
 kano: ペンだよ。書きやすいペン。

@@ -2,7 +2,7 @@
 
 @1 back_street night | ore serious point | close tilt | speed
 [wait 0.5] [music 13]
-@2 back_street night | dim | item_scraps | focus
+@2 back_street night | dim | receipt_taped | focus
 [effect SE_GIWAKU2]
 @3 back_street night | ore serious | close
 ore: 『八月・一泊・二名・沓沢様』。\n宿の領収書だ。\nテープで、つないでおいた。
@@ -46,7 +46,7 @@ ore: 謝る。いくらでも謝るから、\nあとひとつだけ、聞かせ�
 kano: じゃあ、その紙、見せて。\n持ったままの人とは、話せないよ。
 @23 back_street night | ore worried | close
 ore: ……うん。\nテープのところ、気をつけて。
-@24 back_street night | dim | item_scraps
+@24 back_street night | dim | receipt_taped
 渡してしまった。\n我ながら、いい人だと思う。
 @25 back_street night | kano tender date | face
 kano: ほんとに、ていねいに貼ってある。\n[俺]くんの、そういうところ―― [music off fade]

@@ -26,7 +26,7 @@ kano: 来月までに、ほんとにするから。\nぜんぶ、きれいに終
 ore: まあ……
 @12 back_street night | ore serious fists | close
 ore: ……よくない。\nぜんぜん、よくないんだ。
-@13 back_street night | dim | item_box | focus
+@13 back_street night | dim | seal_peel | focus
 封のふちに、爪をかける。\n拍子ぬけするほど、かんたんにはがれた。
 @14 black | open_box key | shock
 ゼロは、なかった。\n「祝・100日」。 [shake 3 0.3]
@@ -52,7 +52,7 @@ ore: もう、紙に聞くのはやめる。
 [effect SE_KUSHA]
 @25 back_street night | kano surprised date | close
 [tap]
-@26 back_street night | kano surprised left date | ore sad gift box right
+@26 back_street night | dim | box_returned
 ore: 箱は返すよ。手紙は、ごめん、\nしわにしちゃった。
 @27 back_street night | ore away | wide
 証拠は、これで品切れだ。\n勝ったらしい。\n勝つと、こんなに寒いのか。

@@ -32,7 +32,7 @@ gal: その人、靴下で帰ったの。みぞれん中。\n……返します�
 kano: 靴下で……。\nあの人、三月に熱を出したんです。\n「おなかを出して寝た」って。
 @19 workshop day | kano angry summer fists healed | tilt | flashback
 kano: しまってあるって言ったのに！\nひもだけで三時間かけたのに！\n五円も、まだもらってないのに！
-@20 workshop day | kano cry summer left healed | otoko neutral work right back | flashback
+@20 workshop day | kano cry summer left healed | otoko closed cut work right back | flashback
 [カノジョ]は十分間怒り、二十分間泣き、\nそれから、笑いが止まらなくなったという。\nお兄さんは、ずっと革を切っていた。
 @21 workshop day | kano moved summer healed | close | flashback
 kano: ……あはは。だめだ。あの人らしい。\nどうしよう、わたし、いま、\n前より好きになっちゃった。

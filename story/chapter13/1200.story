@@ -80,7 +80,7 @@ kano: 縫い終わったの、けさの五時。\n針で刺したのは、百と
 栗色の革に、\nミント色のひも。\n縫い目は、ところどころ迷子になって、\nそれでも、ちゃんと一周していた。
 @36 bar night party | open_box shoehorn
 あの金曜の紙袋からは、真鍮の靴べら。\n札の文字は、「祝・1000日」。\nゼロが三つ。二回、数えた。
-@37 bar night party | new_shoes
+@37 bar night party | new_shoes single heel-in wandering
 かかとを落とすと、しゅっ、と\n空気の抜ける音がした。\n足が、家に帰ったような音だった。
 @38 bar night party | gal tender party | close
 gal: ……ぴったりじゃん。\nウチが測ったんだから、当然だし。

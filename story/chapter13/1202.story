@@ -5,7 +5,7 @@
 [tap]
 [tap]
 [music 1 fade] [fade]
-@2 ore_room day | newspaper | new_shoes
+@2 ore_room day | newspaper | new_shoes wandering
 日曜日。千と六日目。\n俺は新聞紙を広げて、靴を磨いていた。\n今週、これで九回目だ。
 @3 ore_room day | ore surprised | wide
 gal> 報告〜　ウチ、革の町で修業することにした

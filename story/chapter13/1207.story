@@ -18,7 +18,7 @@ ore: 三時に、同じ場所で、か。\n同じ文なのに、宛先が合っ�
 kano: いま、三時四分。\n……ドアを見たの、わたしが十九回で、\n[俺]くんが十六回。
 @9 bar day | kano fluster healed left | ore laugh right | bar_counter
 ore: 勝ち負けがあるんだ、それ。\nあ、いまので二十回。
-@10 bar day | new_shoes worn
+@10 bar day | new_shoes worn wandering
 俺の靴は、四か月で少ししわが寄った。\n言いたいことを言うたびに、\nかかとは、まっすぐ減っていく。
 @11 bar day | ore tender | close
 ore: ……来た。\nこの足音は、占わなくてもわかる。

@@ -4,7 +4,7 @@
 @1 back_street night | kano sad clasp date | wide
 [wait 0.5] [music 12]
 kano: 靴は、ほんとに作ってたの。\n仕上げられたら戻れる気がして、\n今週も、[俺]くんの足ばっかり見てた。
-@2 workshop day | kano cry summer left healed | otoko neutral work right y=-50 | flashback
+@2 workshop day | kano cry summer left healed | otoko closed cut work right y=-50 | flashback
 kano: 七月にね、工房で泣いてたら、あの人、\nなんにも言わずに、革を切ってて。\nそれから、ひとことだけ聞いたの。
 @3 back_street night | kano moved date | close
 kano: 『どこが痛い』って。\n……靴の話だったんだけどね。\nわたし、ぜんぶしゃべっちゃった。

@@ -41,7 +41,7 @@ ore: ……痛いよ、ここ。\nちょっとだけ、痛い。
 初めて、すぐに言えた。\n言う相手のいない玄関で。\n片足だけ立派なまま、\n昼まで泣いた。
 @20 street day | ore neutral walk | wide
 午後、商店街で靴を買った。\n三千九百八十円。黒。特徴なし。\n右と左が、両方ついてくる。
-@21 ore_room day | empty_shoebox | new_shoes single
+@21 ore_room day | empty_shoebox | new_shoes single wandering
 からっぽだった箱に、左だけの靴をしまった。\n箱にしまってある。やっとほんとうになった。
 @22 bar_front dusk | flashback
 あのバーの名前を、思い出す。\n千の祝日、あるいは、千の平日。\n三十日、足りなかったけれど。

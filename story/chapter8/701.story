@@ -33,7 +33,7 @@ ore: ないのか！？\n俺、ゴンダに自慢しちゃったよ。\nいい�
 gal: そこは、ウソじゃないし。\n……いい足だよ。いまでも。
 @16 bar night | gal sad left roots | ore neutral right | bar_counter layered
 グラスの中で、色の層がゆれた。\n一枚ずつ飲んでいくしかない酒だ。\nたぶん、この話も。
-@17 bar night | new_shoes single | flashback
+@17 bar night | new_shoes single wandering | flashback
 ore: きょう、靴が届いたんだ。左だけ。\n八月の日付が入ってた。
 @18 bar night | gal surprised roots | close
 gal: ……あれ、送ったんだ。\nずっと棚の奥に、布かけてあったやつ。\n小指、当たったっしょ。

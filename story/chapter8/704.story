@@ -51,7 +51,7 @@ gal: 正直でよろしい！　ぜんぶ食え！
 言いたいことを言っても、世界は終わらない。\n目玉焼きが、少しずつましになるだけだ。
 @23 genkan morning his | gift_sneakers worn
 玄関には、白いスニーカー。\nもう、だいぶ灰色になった。\nかかとは、まんなかから減っている。
-@24 genkan morning his | empty_shoebox | new_shoes single
+@24 genkan morning his | empty_shoebox | new_shoes single wandering
 その奥の箱には、左だけの靴。\n[ギャル]は何も言わず、\nときどき勝手に、\n油を入れている。
 [fade]
 @25 genkan morning his

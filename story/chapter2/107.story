@@ -11,7 +11,7 @@
 出席には、「はい」の「い」で間に合った。\n午後は空き。商店街は、秋の大感謝祭だ。
 @5 | ore closed crossed
 歩きながら、きのうの俺を反省した。\n隠れて、つけて、得たものは自己嫌悪だけ。\nきょうの俺は、信じる男でいこう。
-@9 | clerk neutral wave left | ore think chin right
+@9 | clerk neutral gift ticket left | ore think chin right
 [カノジョ]はいまごろ、家でレポートだ。\n何かおみやげでも買っていこうか。
 店員: あんみつ無料券、お配りしています。\n本日かぎりです。押さないでください。\n誰も押していませんが。
 @7 | kano neutral walk distant | passerby lady walk back far-left | passerby elder walk back far-right

@@ -8,7 +8,7 @@ kano: もしもし。……うん、いま買えたよ。\n言われたとおり
 刃物より、その声のほうが刺さった。\nやわらかくて、少しはずんでいる。\n俺はもう何か月も、聞いていない声だ。 [effect SE_GIWAKU1]
 @5 | kano smile call | pan-left
 kano: これから行くね。\nうん、裏から入るね。
-@6 | ore serious | close | dim
+@6 | ore serious bend far-left | medium pan-left | dim
 どこの裏だ。誰の裏だ。\n俺は棚に肩をあずけ、首をのばした。
 @7 | kano evasive call | close
 kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの人、わたしのこと、そんなに見てないから。
@@ -20,9 +20,9 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
 @11 | kano away-call | spools | focus
 彼女がふり向くより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
-@12 | item_ticket | speed
+@12 | ticket_named | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]
-@13 street day | kano away distant x=60 | peek
+@13 street day | kano neutral clasp parcel x=60 scale=0.6 y=-20 | peek
 向かいの八百屋のかげで、息を殺す。\n彼女が包みを抱えて出てきて、駅へ歩きだした。
 @14 | ore fluster | close | think
 券を残せば、犯人は俺だと名乗るも同じ。\n棚だって、倒したままだ。\nだが戻れば、「裏」の場所は永久に見失う。

@@ -4,7 +4,7 @@
 名前は捨てた。棚には後日あやまる。\n右足をすり足にして音を殺し、\n俺は能楽師のように、街を駆けた。
 @3 back_street dusk | kano away distant x=90
 駅裏の路地に入る。きのう、影を見た場所だ。\n古いれんがのビルの、鉄の扉の前で、\n彼女は止まった。 [music off fade]
-@5 | kano away | wide pan-right
+@5 | intercom_press
 表札には「沓沢ビル」。くつざわ、と読む。\n看板はない。何のビルかも、わからない。\n彼女は見もせずに、インターホンを押した。
 @6 | kano away x=-110 | medium pan-right
 kano: わたし。

@@ -1,7 +1,7 @@
 @1 back_street dusk | kano surprised | close
 [wait 0.5] [music off]
 [tap]
-@2 | kano smile clasp
+@2 | kano smile clasp parcel
 kano: レポートだよ。\n……内容、聞きたい？
 @3 | ore smirk crossed
 ore: 聞こうじゃないか。\nほんとうに書いてたなら、言えるはずだ。

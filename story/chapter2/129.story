@@ -21,7 +21,7 @@ kano: 手、かな。大きいのに、すごく器用で。\nうしろから手
 うしろから。手を。\n俺は自分の手を見た。\n黒蜜がついていた。
 @12 sweets_shop dusk | buchou serious point
 部長: 声が大きい。十歩先まで届くぞ。\nマメ、そこの障子を閉めろ。 [effect SE_SLIDE_DOOR] [music off]
-@14 | ritsu serious | close | dim
+@14 | ritsu shadow back x=170 scale=0.8 | shoji right full | ore serious bend left x=60 | medium | dim
 リツ: ……で、[俺]にはいつ言うの。\n私の土曜日、そろそろ在庫がないんだけど。
 声が低くなった。\n俺は障子に、耳の形がつくほど寄った。 [music 11 fade]
 @15 | mame worried cover | dim

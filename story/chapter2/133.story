@@ -27,5 +27,5 @@ ore: だよな！　ありがとう、ゴンダ。\n友だちも、これで今�
 ゴンダ: おまえの[カノジョ]だって、この前の土曜、\n駅裏の沓沢ビルに、裏口から男と入ってったぞ。\n背の高い、灰色の髪の。な、よくある話だ。 [effect SE_GIWAKU2]
 @13 | ore shock | face | shock
 ore: ……土曜？\nリツじゃ、なくて？
-@14 back_street night | otoko shadow distant x=50 | kano away distant x=-40 | think
+@14 back_street night | otoko away distant x=50 | kano away distant x=-40 | think
 駅裏の、沓沢（くつざわ）ビル。\n土曜日に住所がつき、影に灰色の髪が生えた。\n次の土曜まで、あと四日。

@@ -8,7 +8,7 @@
 ゴンダ: 判例をあたったが、人が風邪に\n「こら、だめ」と言った例はない。
 @6 | gonda neutral left | ore fluster fists right | izakaya_table
 ore: ウイルスに話しかける\nタイプかもしれないだろ。\nその、友だちの彼女は。 [music 3 fade]
-@7 | gonda closed crossed | izakaya_table
+@7 | gonda closed wipe | izakaya_table
 ゴンダは眼鏡をはずし、\nおしぼりでていねいに拭いて、かけ直した。
 @8 | gonda serious point | close | focus
 ゴンダ: ウイルスは、くすぐらん。\n本人に確認しろと、友だちに伝えろ。\nいますぐだ。外は静かだぞ。

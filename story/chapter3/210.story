@@ -1,6 +1,6 @@
 @1 izakaya_front night | ore serious | close | rain
 [wait 0.5] [music 11 fade]
-@2 izakaya night | gonda surprised drink edamame left | ore serious right | izakaya_table
+@2 izakaya night | gonda surprised drink edamame left y=60 | izakaya_table | ore serious walk right y=-60
 座敷にとって返すと、\nゴンダが枝豆を持ったまま俺を見た。
 @3 | ore serious fists | close
 ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き添うことになった。

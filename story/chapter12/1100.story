@@ -112,7 +112,7 @@ kano: ……もう泣いてるけど。\nいいの。きょうのぶんは、\n�
 ore: そうだ、[ギャル]にもお礼を言わないと。\n半分は、あいつの靴みたいなものだし。
 @54 bar night party | kano worried party | close
 kano: ……うん。\nさっきまで、そこにいたのにね。
-@55 bar night party | lone_cocktail
+@55 bar night party | counter_end
 カウンターの、いちばん端。\n椅子が、きちんと戻してあった。\nグラスの層は、\nひとつも崩れていない。
 @56 bar night party | ore think party | close
 ore: 帰ったのか。何も言わずに。

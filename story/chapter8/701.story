@@ -65,17 +65,17 @@ ore: 聞かせて。\n[カノジョ]が、なんて言ったのか。
 gal: ……楽しい話じゃないよ。\n閉めたあとの工房でさ、\nあの子、ずっと床を掃いてて。
 @32 workshop night | flashback
 [fade]
-@33 workshop night | kano worried clasp | flashback
+@33 workshop night | kano worried clasp y=-200 scale=0.82 x=-40 | broom y=-200 scale=0.82 x=-40 | wide | flashback
 kano: [俺]くんが、気づきかけてるの。\n土曜まででいいから、\nここから遠ざけておいてくれないかな。
 @34 workshop night | gal grin peace | flashback
 gal: おっけ、サプライズ死守ね。\nついでに足も測っとく？\n左の木型、ちょい合ってないっしょ。
 @35 workshop night | kano evasive | close | flashback
 kano: ……あ。うん、そうだね。\nそう、測ってほしかったの。\nほんとだよ？
-@36 workshop night | kano neutral left | gal smile right | flashback
+@36 workshop night | kano neutral clasp left | broom left | gal smile right | flashback
 gal: てか、顔わかんないんだけど。\n写真ないの？
 @37 workshop night | kano tender | close | flashback
 kano: 靴を見れば、わかるよ。\n町でいちばん、ぼろぼろだから。
-@38 workshop night | kano sad clasp | flashback
+@38 workshop night | kano sad clasp | broom | flashback
 kano: やさしい人だよ。やさしすぎて、\nこっちが悪者になるしかないくらい。\n[ギャル]ちゃん、きっと気が合う。
 @39 workshop night | kano away | wide | flashback
 kano: ……いっそ、[俺]くんのほうが、\n誰かを好きになってくれたら、\n楽なのにな。

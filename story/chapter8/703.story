@@ -52,7 +52,7 @@ ore: どこにも行かない、って意味だろ。\n行くときは、連れ�
 ミント色のひもは、靴に帰った。\n空いたストラップの穴には、\nあしたから五円玉がつくらしい。
 @25 bar_front night | gal laugh left roots | ore shock right
 ore: ……あ、お会計。俺のぶん、まだだ。
-@26 bar_front night | master moved rub handkerchief | close
+@26 bar_front night | master moved rub handkerchief y=-60 scale=0.65 | close | door_window
 ふり返ると、扉の小窓にマスターがいた。\n何も見ていない顔で、\nハンカチを目に当てていた。
 @27 bar_front night | pan-up | close
 [fade]

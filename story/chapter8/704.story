@@ -38,7 +38,7 @@ gal: 目玉焼き。始発で来て作ってやったのに。\n靴底なら、�
 [ギャル]は兄貴と、まだ口をきいていない。\nただ、入社の日に、差出人のない\n革包丁が届いた。毎日研いでいる。
 @17 ore_room morning | gal shock run home | wide | speed
 gal: って、八時！？　やば、\n工場長になめされる！\n着がえ、着がえ！ [effect SE_DASH0]
-@18 ore_room morning | pan-right
+@18 ore_room morning | shelf_last
 部屋は、すっかり侵略された。\n洗面所には知らない瓶が十一本。\n本棚には、木型がささっている。
 @19 street day | ore serious date walk new | wide | petals blossom
 俺のほうは、地図の会社に入った。\n町を歩いて、\n変わったところを見つける仕事だ。\n修業は積んである。

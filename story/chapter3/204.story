@@ -28,7 +28,7 @@ ore: ……ゴンダか。いまの声、返してくれ。\n飲み会って、[
 ore: ……そう。わかった、行くよ。\nいや、元気だって。すごく元気。
 @16 | ore sad phone
 [effect SE_PHONE_BTN]
-@17 | close | think
+@17 | close | first_drop | think
 欠席の連絡に、人数は要るだろうか。\n窓ガラスを、最初の一粒がたたいた。
 @18 residential dusk | ore away back | rain
 [tap]

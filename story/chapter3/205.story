@@ -15,7 +15,7 @@ ore: すみません、遅れました。\nあ、床の足あとは俺です。\
 部長: そろったな。生一杯は、三千歩！\n飲んだぶんは歩いて返せ。乾杯！
 @9 | beer
 [call-from kano]
-@10 | ore surprised | face
+@10 | ore surprised | close | beer_sip
 ジョッキに口をつけた、そのとき。\nパーカーのポケットが震えだした。
 @11 | ore worried phone | dim
 [phone-open]

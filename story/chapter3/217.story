@@ -64,7 +64,7 @@ kano: 電話してたら、足の指をなめられたの。\nここ、ペット
 ore: 俺、いま、猫に敬語で……\n「背が高いそうですね」って……
 @34 | kano laugh cover home | close
 kano: ふ、ふふっ。だめ、がまんしてたのに。\n「ゆずれません」って。正座で。
-@35 | kano laugh home left y=60 | ore laugh right flip y=120 | close tilt-left
+@35 | floor_laugh
 ふたりで、床を転げて笑った。\n三日ぶんの息を、ぜんぶ吐いた気がした。
 @36 | kano tender home | low_table
 kano: ……はあ。おなか痛い。\nねえ、さっきの。\nもう一回、言ってくれる？ [music 4 fade]

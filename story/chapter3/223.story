@@ -1,4 +1,4 @@
-@1 izakaya night | gal work serious hold sneaker y=110
+@1 izakaya night | sole_to_light
 [wait 0.5] [music off fade]
 [ギャル]は座敷のふちに腰かけると、\n俺の靴を裏返して、灯りにかざした。\n店の名物、靴占いだという。
 @2 | old_sneaker

@@ -9,7 +9,7 @@
 gal: 修業は、行く。これはマジのやつだから。\nでも……帰ってきても、いい？
 @5 bar night | kano serious point burrs
 kano: 条件があります。はがきは週に一枚。\nお盆とお正月と、桜のころは帰ること。\n既読は、三秒以内。
-@6 bar night | ore think chin | melted_counter
+@6 bar night | coaster_notes
 ore: 書記は俺か。\nコースターの裏が、もういっぱいだ。
 @7 bar night | kano smile left burrs | ore wry | gal laugh right | melted_counter
 こうして、ミルフィーユ条約は成立した。\nそう言ったら、店の名前がちがうと、\n三方から言われた。
@@ -46,7 +46,7 @@ gal: いやー、八か月ぶんの利子っていうか。\nこれで思い残�
 ore: 落ちつこう。話せばわかる。\n俺たち、それを学んだばかりじゃないか。
 @22 bar night | suitcase_reach
 [ギャル]の手が、そろそろと\nスーツケースの持ち手にのびた。
-@23 bar night | dim | kano dark crouch burrs | wide | focus
+@23 bar night | dim | lace_retie | focus
 [カノジョ]が、かがんで、\n靴ひもを結びなおした。 [music off] [shake 1 0.3]
 @24 bar night | gal laugh run | suitcase_run | wide | speed
 gal: ごちそうさまでしたーっ！ [effect SE_DASH1]

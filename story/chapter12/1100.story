@@ -99,7 +99,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 その笑顔が、少しだけ、\nサイズの合わない靴に見えた。\n……照明のせいだろう。
 @46 bar night party | ritsu smirk left | buchou grin point right
 リツが自供した。\n「私だよ、アリバイはぜんぶ」。\n部長が試し歩きを命じ、\n店内を八周させられた。
-@47 bar night party | ore laugh walk party handmade | wide
+@47 bar night party | quiet_steps
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
 kano: あ、そこの段差、気をつけて！\n傷がついたら、わたし泣くよ！

@@ -98,7 +98,7 @@ kano: ……覚えてたんだ。\nはい、たしかに。これでもう、\n�
 拍手が起きた。\nつま先を押して確かめていた[ギャル]も、\n立ちあがって、いちばん大きく叩いた。
 @46 bar night party | ritsu smirk left | buchou grin point right
 リツが自供した。\n「私だよ、アリバイはぜんぶ」。\n部長が試し歩きを命じ、\n店内を八周させられた。
-@47 bar night party | ore laugh walk party handmade | wide
+@47 bar night party | quiet_steps
 ore: 聞いて。ほら、歩いても鳴らない！\n靴って、こんなに静かなのか！
 @48 bar night party | kano fluster wave party
 kano: あ、そこの段差、気をつけて！\n傷がついたら、わたし泣くよ！

@@ -45,7 +45,7 @@ gal: でも、[カノジョ]には会えないよ。\nあの子、ウチを信�
 @22 burst | kano angry point shadow | tilt
 ？？？: ちょっと待ったあ！ [shake 3 0.3]
 [music 7 fade] [fade]
-@24 bar night | kano angry fists burrs y=-150 | wide
+@24 bar night | kano angry fists burrs y=-150 | chase_burrs y=-150 | wide
 肩で息をして、そでには葉っぱ、\nすそには、くっつき虫。\n俺より尾行のへたな人が、この世にいた。
 @25 bar night | ore wry | close
 ore: おうちで、おとなしくしてるはずの人だ。

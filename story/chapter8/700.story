@@ -32,7 +32,7 @@ gal: ……三十秒待ってて。\nロッカーに、置きっぱのものが�
 ore: その紙袋、ずいぶん大きいな。\n持とうか。
 @15 izakaya_front dusk | gal serious clasp casual roots left | kraft_bag hug left | ore fluster right
 gal: さわんな。これは、まだウチの。\n行くよ。走んないと、気が変わる。 [effect SE_WALK_W]
-@17 izakaya_front dusk | ore fluster left | kraft_bag stand right | gal serious reach to-chest casual roots right
+@17 izakaya_front dusk | ore fluster away x=-80 | hood_grab x=-80 | close
 ore: 待って、この靴、まだ硬くて……！\n引っぱらないで、フードがのびる！
 @16 downtown dusk | kraft_bag run left | gal serious run casual roots left | ore fluster run new right | wide | speed
 [effect SE_DASH0] [music off fade] [fade]

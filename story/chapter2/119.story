@@ -10,7 +10,7 @@ kano: じゃあ、これ。落としたよ。\n……散歩の途中で。
 差し出されたのは、あんみつ無料券だった。\n俺の字で、俺の名前が書いてある。\nしわは、ていねいに伸ばされていた。 [get ITEM_TICKET]
 @6 | ore shock | face
 知っていたのだ。道具屋から、ずっと。\n知っていて、ふり向かずに、\nここまで俺を連れて歩いてきた。
-@7 | kano neutral crossed
+@7 | kano neutral clasp parcel
 kano: 糸巻き、二百十六個あったよ。\n棚が勝手に倒れるなんて、こわいね。
 @8 | kano neutral clasp parcel left | ore evasive right
 ore: こ、こわいこわい。\n古い店だからなあ。

@@ -8,7 +8,7 @@ gal: いちごチョコ、ふたつ。彼氏役のおごりで。\nだいじょ�
 gal: ……てかさ。聞いたことなかったけど。
 @5 | gal date neutral | close
 gal: あの子の、どこが好きなの。\n三つでいいよ。
-@6 | ore think hold crepe
+@6 | ore think hold crepe | cream_drip
 三つに絞るのに、時間がかかった。\nクリームが、手首まで垂れた。
 @7 | ore tender | close
 ore: 階段を、小さい声で数えながら上るところ。\n迷子になると、ちょっとうれしそうなところ。

@@ -26,27 +26,27 @@ kano> 用事、なくなったの。風邪がぶり返しちゃって。一日�
 kano> お見舞いはいいからね。ずっと寝てるだけだから。ほんとだよ？
 @13 | coffee
 [thread-list] [phone-close]
-@14 | gal date worried left | ore sad right | cafe_table
+@14 | gal date worried left | ore sad right | cafe_table | parfait_glass half
 ore: 風邪だって。\n一日、寝てるって。
-@15 | gal date laugh clasp | cafe_table
+@15 | gal date laugh clasp | cafe_table | parfait_glass half
 gal: ほら！　解決！　病人は浮気しない！\nよかったじゃん、帰ろ帰ろ。\nなんなら、カラオケ行く？
 @16 | ore serious | close
 ore: 帰らないよ。帰ったら今夜、天井を見ながら、\n「寝てたんだ」って百回唱えることになる。\nもう、あの天井は見あきた。
 @17 | gal date surprised | close
 gal: …………。\nパフェ三つ食べた女の立場は？ [music 8]
-@18 | gal date pout left | ore wry right | cafe_table
+@18 | gal date pout left | ore wry right | cafe_table | parfait_glass half
 ore: やっぱり、時間かせぎだったのか。
-@19 | gal date fluster wave | cafe_table
+@19 | gal date fluster wave | cafe_table | parfait_glass half
 gal: ち、ちがうし。栗の旬が短いだけだし。
 @20 | ore tender | close
 ore: 俺が傷つかないように、だろ。\n午前中、楽しかったよ。\nおかげで、ひざも言うことを聞きそうだ。
 @21 | gal date sad | close
 gal: ……そんな、いいもんじゃないよ。\n半分は、ウチが楽しかっただけ。
-@22 | gal date sad left | ore smile right | cafe_table
+@22 | gal date sad left | ore smile right | cafe_table | parfait_glass half
 ore: 半分も楽しかったなら、彼氏役も本望だ。\nじゃあ、行ってくる。
-@23 | gal date angry fists | cafe_table
+@23 | gal date angry fists | cafe_table | parfait_glass half
 gal: 待った。連れてくって言ったの、ウチだし。\n四十秒ちょうだい。栗、片づける。
-@24 | gal date closed left | ore shock right | cafe_table | speed
+@24 | gal date closed left | ore shock right | cafe_table | parfait_glass empty | speed
 ore: 飲んだ！？\nパフェって、飲めるのか。
 @25 street day | gal date sigh walk | wide
 gal: うっぷ。……まず家ね。\nほんとに寝てるなら、カーテン閉まってるし。

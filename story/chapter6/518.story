@@ -2,7 +2,7 @@
 [wait 0.5] [music 21]
 @2 | gal date worried | face
 この人は、ふるえている。\n見つかって困るのは俺のはずなのに、\n俺より、ずっとこわがっている。
-@3 | gal date surprised x=-110 | ore away x=110
+@3 | gal date worried back x=-60 | ore away x=10
 ore: ……そのまま。顔、こっちに。
 そっと体を入れかえて、背中を道へ向けた。\n誰の記憶にも残らない背中だ。\n金色の頭ひとつくらいは、隠せる。
 @4 | kano away home trash_bag distant

@@ -1,6 +1,6 @@
 @1 apartment day | ore think right | gal date fluster reach to-mouth left | close
 [wait 0.5] [music 21]
-@2 | ore serious | face
+@2 | ore serious right | gal date worried reach to-mouth left | close
 物陰で音がしたとき、\n人類が昔から使ってきた手がある。\n俺は、指のすきまから息を出した。
 @3 | ore closed right | gal date shock reach to-mouth left
 「……なーお」\nわれながら、毛なみまで見える出来だった。\n足音が止まる。

@@ -47,7 +47,7 @@ gal: ウソだね。\nいま、つま先が出口のほう向いた。
 kano: ねえ、[俺]くん。\nあの靴、元気？
 @25 restaurant day | kano date sad | close | flashback
 kano: それで、おしまい？\n……そっか。
-@26 genkan day hers open | kano neutral | wide | dream
+@26 doorway day open | kano tender reach to-arm left x=130 | wide | dream
 あれは、質問ではなかった。\nドアを押さえて、待っていてくれたのだ。\nいまなら入れるよ、と。
 @27 | kano sad clasp | dream
 何度も、何度も。\n俺はそのたびに、笑って前を通りすぎた。

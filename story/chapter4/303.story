@@ -10,7 +10,7 @@
 テープのおかげで、足音はしない。\nぺたんと鳴らない俺は、\nいるのかいないのか、自分でもあやしい。
 @4 sky dusk
 [fade]
-@5 campus dusk | kano worried walk distant x=-120 | pan-left | petals ginkgo
+@5 campus dusk | kano sigh walk distant x=-120 | pan-left | petals ginkgo
 [tap]
 部室棟へつづく、いちょう並木。\n地面ばかり見て歩く人がいた。\n[カノジョ]だった。
 @6 | kano worried bend x=30 | close pan-left | petals ginkgo

@@ -36,6 +36,6 @@ ore: …………ああ。
 [music 11 fade] [fade]
 @18 | dim | photo_back scale=1.3
 裏に、たたんだ薄い紙が貼りついている。\nはがすと破れそうで、やめた。\nもう、じゅうぶん破れている。俺が。
-@19 | pocket photo
+@19 | pocket_photo
 [{item}]を手に入れました [get ITEM_PHOTO]
 -> 322

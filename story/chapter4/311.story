@@ -1,4 +1,4 @@
-@1 bar night | ore neutral drink glass | bar_counter layered
+@1 bar night | ore neutral | bar_counter layered x=205
 [wait 0.5] [music 14]
 @2 | ore smirk drink glass | close pan-right
 ore: ヒマそうだから、とか？\n悩みとか、なさそうだし。

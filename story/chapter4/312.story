@@ -1,6 +1,6 @@
 !chapter-end
 
-@1 bar night | gal neutral drink glass left | ore neutral right | bar_counter layered
+@1 bar night | gal neutral left | ore neutral right | bar_counter layered
 [wait 0.5] [music 14]
 gal: ……ま、いっか。\n聞いてばっかも、フェアじゃないしね。
 @2 | gal think chin | bar_counter layered
@@ -31,7 +31,7 @@ gal: ……言いなよ。\nここ、話が外に出ない店だから。
 ore: 三月に、みぞれの降った夜があったろ。\n駅の階段に、女の子が座ってた。\n黒い髪で、スーツで、マスクして。
 @15 bar night | gal serious | face
 gal: …………うん。
-@16 station_front night | rain | broken_heel
+@16 station_front night | rain | heel_grip
 ore: ヒールが、根もとから折れててさ。\nそれを握って、声を出さずに泣いてた。\nみんな、よけて通るんだ。
 @17 bar night | gal sad left | ore sad right | bar_counter layered
 ore: 俺も一回、通りすぎた。\nでも、ストッキングの足が、\n水たまりに、じかに浸かってて。
@@ -45,7 +45,7 @@ ore: 気のきいたことが、何も言えなくて。\n脱いで、そろえ�
 gal: ……バカじゃん。\n名前も言わないでさ。\nぶかぶかだったと思うよ、その子。
 @22 | close | rain
 [fade]
-@23 bar night | ore sad drink glass | bar_counter layered
+@23 bar night | ore sad | bar_counter layered x=205
 ore: 次の日に言えば、笑い話だったんだ。\nでも「あの靴は？」って聞かれて、\nとっさに「しまってある」って。
 @25 | gal worried | close pan-left
 gal: それから、ずっとか。\n……ねえ。後悔、してる？\nそんな子に、あげちゃったこと。

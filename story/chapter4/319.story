@@ -10,7 +10,7 @@
 心の中で、授賞式がひらかれた。\n選考委員は俺。祝辞も俺。\n受賞者は、涙で言葉にならない。
 @6 campus dusk | ore evasive away | pan-left
 並木道で、電気が気になってふり返った。\nはじめから、つけていない。
-@7 campus_gate dusk | ore evasive walk back
+@7 campus_gate dusk | ore evasive away back
 正門までに、十一回ふり返った。\n後半は、ほとんど後ろ向きに歩いていた。
 @8 gloom | ore sigh
 ウソまでついて、ここへ来たのだ。\n見なくても、ついたウソは返品できない。

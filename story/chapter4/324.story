@@ -36,7 +36,7 @@ kano: ごめん、起きなきゃ！\nいまの話、なし！　あした、駅
 ore: ……起きてただろ。ずっと。 [music 17 fade]
 @19 station_front night | dim | tote ringing | think
 聞いたことのない着信音だった。\n手に一台。かばんに、もう一台。
-@20 | pocket photo
+@20 | pocket_photo
 写真は、出しそびれた。\nさっきの笑顔が悪くなかったのが、こたえる。
 @21 sky night
 [music off fade] [fade]

@@ -14,7 +14,7 @@
 ごみ箱の前で、写真の裏から\n何かを、そうっとはがしている。
 @6 | kano cold | close pan-left
 薄い紙だ。それを半分に裂いた。\n重ねて、また半分。また半分。\nきちんとした人は、破り方もきちんとしている。
-@7 | kano evasive hold memo distant x=60
+@7 | kano evasive distant x=0 | scraps_drop
 右を見て、左を見て、捨てた。\nごみを出すにも、安全確認。
 @8 platform night train | ore laugh wave
 俺は大きく手を振った。\nちょうど電車が入ってきて、\n俺の愛は、六両編成にさえぎられた。

@@ -11,7 +11,7 @@ gal: 人をシュノーケル扱いすんなって言ったの！\nマスター�
 [gauge gal]
 @6 | nuts
 ナッツは、すでに置いてあった。\n殻つきで、山盛りだった。
-@7 | gal pout fists left | ore wry right | bar_counter layered | nuts scale=0.3 x=40 y=230
+@7 | nut_pass
 [ギャル]は三つ続けて割り、\nひとつも食べずに、中身を俺の皿によこした。
 @8 | gal sad drink glass | close pan-left
 それから、静かになった。\nグラスを回すたびに、層がにごっていく。

@@ -14,7 +14,7 @@ kano: あ、もうこんな時間。行かなきゃ。\nそれ、あげる。\n�
 [music 17 fade]
 @8 downtown night | ore closed | close
 八月、写真。\nたった二語が、肺から出てこなかった。
-@9 station_front night | pocket photo
+@9 station_front night | pocket_photo
 写真はポケットの中で、\n手の汗を吸って、しわをひとつ増やした。
 @10 | water_bottle
 もらった水は、ふたがゆるめてあった。\nこういうことをする人なのだ。\nだから、困っているのだ。

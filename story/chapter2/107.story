@@ -14,7 +14,7 @@
 @9 | clerk neutral gift ticket left | ore think chin right
 [カノジョ]はいまごろ、家でレポートだ。\n何かおみやげでも買っていこうか。
 店員: あんみつ無料券、お配りしています。\n本日かぎりです。押さないでください。\n誰も押していませんが。
-@7 | kano neutral walk distant | passerby lady walk back far-left | passerby elder walk back far-right
+@7 | crowd | kano think walk distant x=20 | passerby lady walk x=-110 | passerby elder walk x=150
 人ごみの向こうを、誰かが横切った。\nミント色のカーディガン。長い髪。\n家にいる人に、よく似ている。
 @8 | kano neutral hold memo | focus
 メモを片手に、早足で。指には絆創膏。\n似ているどころか、\n歩幅まで、きっかり六十二センチだ。 [effect SE_GIWAKU2]

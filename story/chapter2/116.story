@@ -2,7 +2,7 @@
 [wait 0.5] [music 13]
 @2 | ore serious run | wide | speed
 名前は捨てた。棚には後日あやまる。\n右足をすり足にして音を殺し、\n俺は能楽師のように、街を駆けた。
-@3 back_street dusk | kano away distant x=90
+@3 back_street dusk | kano away still distant x=150
 駅裏の路地に入る。きのう、影を見た場所だ。\n古いれんがのビルの、鉄の扉の前で、\n彼女は止まった。 [music off fade]
 @5 | intercom_press
 表札には「沓沢ビル」。くつざわ、と読む。\n看板はない。何のビルかも、わからない。\n彼女は見もせずに、インターホンを押した。

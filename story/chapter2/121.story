@@ -11,7 +11,7 @@ ore: 聞こうじゃないか。\nほんとうに書いてたなら、言える�
 kano: 題は「中世ヨーロッパの塩の道」。\n第一章、岩塩。第一節、そもそも塩とは。\n人体には約二百グラムの塩分があり――
 @6 | kano closed point left | ore shock right
 ore: あれ。……あの、ちょっと。\nもしかして、もう書きあがってるのか？ [music 17]
-@8 sky dusk
+@8 sky dusk two
 先月のうちに、書きあがっていた。\n塩は山を下り、川を渡り、関税をかけられた。\nカラスが二羽、家へ帰っていった。
 @9 back_street dusk | kano laugh point | close
 kano: ――以上が第四章、にしんの塩漬け。\nここからが、おもしろいところでね。

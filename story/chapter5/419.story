@@ -55,7 +55,7 @@ gal: 気合。……十時に駅ね。\nあんたが何て言おうと、つい�
 ore: ……ありがとう。\n正直、ひざが言うことを聞くか、\n自信がなかったんだ。
 @26 | gal home away | wide
 [ギャル]は空き缶を捨てて、歩きだした。\nサンダルの音が、五歩で止まる。
-@27 | lace_finger
+@27 | phone_behind
 うしろ手に握ったスマホから、\nミント色のひもが垂れていた。\n指に巻いては、ほどいている。
 @28 | ore worried | close pan-right
 ore: どうした？　忘れ物？ [music off fade]

@@ -6,7 +6,7 @@ ore: 革のケースの、小さいやつ。\nごめん。ロビーまで、見�
 kano: …………そう。\nふり向いちゃったんだ。
 @4 | kano date closed left | ore worried right | wide
 言いわけは、もう出てこなかった。\n彼女はかばんを下ろし、\n両手を、体の前でそろえた。
-@5 | plasters date
+@5 | hands_together
 絆創膏の指が、ふるえている。\n勝った、という感じは、どこにもない。
 @6 | ore sad | close pan-right
 ore: 責めたいんじゃないんだ。\nただ、俺は……。

@@ -20,7 +20,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 がらがらがらがらっ！\n二百色の糸巻きが、虹になって降ってきた。 [music 13] [shake 3 0.3]
 @11 | kano away-call | spools | focus
 彼女がふり向くより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
-@12 | ticket_named | speed
+@12 | item_ticket | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]
 @13 street day | kano neutral clasp parcel x=60 scale=0.6 y=-20 | peek
 向かいの八百屋のかげで、息を殺す。\n彼女が包みを抱えて出てきて、駅へ歩きだした。

@@ -2,7 +2,7 @@
 [loading]
 [wait 0.5] [music 6]
 [fade]
-@2 | dim | ticket_named
+@2 | dim | item_ticket
 [use ITEM_TICKET]
 @3 | clerk neutral hold ticket left | ore doubt right
 [tap]

@@ -8,7 +8,7 @@
 @2 bar_front night | gal away party sneakers | wide
 [effect SE_WALK_W]
 [fade]
-@3 bar_front night | gal grin party sneakers y=-250 scale=0.95 x=-20 | wide pan-down
+@3 bar_front night | big_sneakers
 [tap]
 gal: 見て、これ。履いてきちゃった。\nぶっかぶか。ドレスに合わなすぎ。\nひも、ちゃんと両方通したんだよ。
 @4 bar_front night | gal wry party sneakers | close

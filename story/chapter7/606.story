@@ -30,7 +30,7 @@ ore: ……よくない。\nぜんぜん、よくないんだ。
 封のふちに、爪をかける。\n拍子ぬけするほど、かんたんにはがれた。
 @14 black | open_box key | shock
 ゼロは、なかった。\n「祝・100日」。 [shake 3 0.3]
-@15 back_street night | dim | open_box key
+@15 back_street night | dim | key_tag
 ore: ……鍵だ。君の部屋の、合鍵。\n札に、名前が彫ってある。
 @16 back_street night | ore wry | close
 ore: 俺、もらったことないな。これ。

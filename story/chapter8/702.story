@@ -29,6 +29,6 @@ ore: ちがう。それは――
 gal: お世話になりました。\n……五円は、払いません。
 @14 bar_front night | ore angry run | speed
 ore: 待って。……待てってば！
-@15 bar_front night | gal shock left roots | ore serious reach to-arm right
+@15 bar_front night | caught_arm sneakers
 靴をつかんで、店を飛びだして、\n空いているほうの手で、腕をつかんだ。\n考えるより先だったのは、二度目だ。 [effect SE_HOLD2]
 -> 703

@@ -20,7 +20,7 @@ gal: ……そこは否定しろし。 [small]
 ore: でも、きょうはちがう。\n誰も泣いてないのに、歩いてたら、\n君のいる店に着いた。
 @10 bar_front night | gal evasive roots | face
 [wait 0.5]
-@11 bar_front night | gal shy left roots | ore serious reach to-arm right
+@11 bar_front night | caught_arm
 逃げかけた手首を、にぎりなおす。\n脈が速い。どっちのかは、わからない。 [effect SE_HOLD2]
 @12 bar_front night | ore shy | close
 ore: 推理は、もうこりた。だから聞く。\n俺は、[ギャル]が好きだ。\n君は、俺をどう思ってる？
@@ -40,9 +40,8 @@ ore: 言わない。君でなきゃ、だめだ。\nだいたい、予備にし�
 gal: 言いかた。……ね、[俺]。\n[俺]、[俺]。\nうわ、何回でも呼べる。ウケる。
 @19 bar_front night | gal moved cover roots | close
 ちっともウケていない顔で、\n[ギャル]は三回、はなをすすった。
-@20 bar_front night | ore tender wave
+@20 bar_front night | five_yen
 ore: やっぱり、その靴、もらうよ。\nそれで、これ。
-@21 bar_front night | five_yen
 財布の底に、一枚だけあった。\n二月には、とうとう払えなかった。\nだからこんどは、その場で払う。
 @22 bar_front night | gal surprised clasp roots | close
 gal: 五円……。\n意味、わかって渡してる？\n返品きかないよ、これ。

@@ -41,7 +41,7 @@ kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
 ore: いま、マメの声がした。
 @19 black | kano evasive party | close
 kano: 気のせいだよ。ほんとだよ？
-@20 black | ore wry right party | kano laugh reach to-arm left party
+@20 black | ore wry right party x=60 | kano laugh reach to-arm left party
 ore: わざと言ってるだろ、それ。
 腕につかまった手が、汗ばんでいる。\n笑っているくせに、\n俺より緊張しているのだ。
 @21 black | kano tender clasp party
@@ -118,7 +118,7 @@ kano: ……うん。\nさっきまで、そこにいたのにね。
 ore: 帰ったのか。何も言わずに。
 @57 bar night party | dim | ore closed party | close | think
 バイトかもしれない。疲れたのかも。\n理由なら、いくらでも思いつく。\n主役が抜けるわけにもいかないし――
-@58 bar night party | ore surprised right party | kano shy reach to-arm left party | bar_counter
+@58 bar night party | ore surprised right party x=50 | kano shy reach to-arm left party | bar_counter
 あした、お礼を送ろう。\nそう決めたとき、そでを引かれた。
 kano: ね。このお店の名前、知ってる？\n千の祝日とも、千の平日とも読めるの。
 @59 bar night party | kano tender chin party | close

@@ -42,7 +42,7 @@ kano: 先生はね、まだ六十九歳なの。\n古希は、来年。
 ore: いま、マメの声がした。
 @19 black | kano evasive party | close
 kano: 気のせいだよ。ほんとだよ？
-@20 black | ore wry right party | kano laugh reach to-arm left party
+@20 black | ore wry right party x=60 | kano laugh reach to-arm left party
 ore: わざと言ってるだろ、それ。
 腕につかまった手が、汗ばんでいる。\n笑っているくせに、\n俺より緊張しているのだ。
 @21 black | kano tender clasp party

@@ -30,7 +30,7 @@ kano: わたしも、ごめんね。\n隠しごとって、いやだね。\n持�
 kano: [俺]くんは、ないの？\nわたしに、隠してること。
 @15 | ore wry | close
 ore: ……ないよ。\nあるわけないだろ。 [music 4]
-@16 ore_room night | gift_sneakers | flashback
+@16 ore_room night | gift_sneakers
 一瞬、白いものが頭をよぎった。\nミント色のひもの、きれいな靴。\n……いまは、関係ない。
 @17 park night | kano neutral | close
 kano: ひとつも？\nいまなら、なんでも許しちゃうよ。\n今夜だけの、大安売り。

@@ -2,7 +2,7 @@
 [loading]
 [wait 0.5] [music 3 fade]
 [fade]
-@2 | kano away distant | peek
+@2 | kano away distant x=40 | wide | utility_pole far-left x=-60
 尾行ではない。\n行き先が同じで、隠れているだけだ。
 こっちには、ポーチを届ける用がある。\n十メートルあけて、電柱づたいに、\n声をかける機会をうかがっている。
 @3 | old_sneaker

@@ -22,7 +22,7 @@ kano: [俺]くん？\n……だいじょうぶ、気づいてない。\nあの�
 彼女がふり向くより、半秒早く。\n俺はフードをかぶり、糸の海を蹴った。
 @12 | item_ticket | speed
 戸口で、ポケットから何かが舞った。\nピンク色の、あんみつ無料券。\nフルネームと、ふりがな入りの。 [effect SE_DASH0] [use ITEM_TICKET]
-@13 street day | kano neutral clasp parcel x=60 scale=0.6 y=-20 | peek
+@13 street day | kano think clasp parcel x=60 scale=0.6 y=-20 | grocer_peek
 向かいの八百屋のかげで、息を殺す。\n彼女が包みを抱えて出てきて、駅へ歩きだした。
 @14 | ore fluster | close | think
 券を残せば、犯人は俺だと名乗るも同じ。\n棚だって、倒したままだ。\nだが戻れば、「裏」の場所は永久に見失う。

@@ -10,7 +10,7 @@
 リツ: ほかの日も、必要なら言って。\n来月の中旬まで空いてる。
 @7 | ore serious | close
 ore: ……じゃあ、その土曜。\nふたりで、どこに行ってたんだ。
-@8 | ritsu think y=-120 | udon_table y=-150
+@8 | noodle_slip
 箸が止まった。\nうどんが一本、どんぶりに帰っていく。
 @10 | ritsu neutral | face
 リツ: どこがいい？

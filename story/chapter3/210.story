@@ -10,7 +10,7 @@ ore: 友だちが、いまから彼女の家に行く。\n……俺も、付き�
 [music 3 fade] [fade]
 @9 | jelly
 かばんから出てきたのは、\nゼリー飲料だった。マスカット味。\nゴンダの体温で、ほんのりぬるい。
-@10 | gonda smirk gift jelly left | ore surprised right
+@10 | gonda smirk point left | ore surprised hold jelly right
 ゴンダ: これを持てば、お見舞いになる。\n法とは、そういうものだ。
 @11 | ore doubt | close
 俺の靴は下駄箱になく、なぜか\nストーブの前に立てかけてあった。\n乾きかけのそれに、足を突っこむ。

@@ -36,7 +36,7 @@ ore: ……出てきちゃ、だめ？\n何が。鼻水が？
 [music 3 fade] [fade]
 @20 izakaya night | gonda neutral drink | izakaya_table
 [tap]
-@21 | gonda neutral left | ore sad right | izakaya_table
+@21 | gonda neutral left y=60 | izakaya_table | ore sad scratch right y=-60
 ore: ……ただいま。\n俺の席、まだある？
 @22 | gonda serious crossed | close
 ゴンダ: 保全してある。から揚げも一個。\nして、捜索の結果は。

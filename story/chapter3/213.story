@@ -18,7 +18,7 @@ ore: ……やってないな、動物。\nどの局も、野球と歌だ。
 [music 3 fade] [fade]
 @10 izakaya night | gonda neutral drink | izakaya_table
 [tap]
-@11 | gonda neutral left | ore sad right | izakaya_table
+@11 | gonda neutral left y=60 | izakaya_table | ore sad scratch right y=-60
 ore: ……ただいま。\n俺の席、まだある？
 @12 | gonda serious crossed | close
 ゴンダ: 保全してある。から揚げも一個。\nして、捜索の結果は。

@@ -8,7 +8,7 @@ kano: ……いま消したの。心の中で。\nううん、リモコンで。
 kano: 本だよ。\n積んでた本が、くずれたの。
 @5 doorway night | ore doubt | close
 ore: いまの音、五キロはあったな。
-@6 kano_room night drawn | close pan-left | door_chain
+@6 kano_room night drawn | kano evasive home x=100 | medium pan-left | door_chain
 かり、かり、かり。\n肩ごしの押し入れで、その本が、\n内側から戸を引っかいている。
 @7 | kano fluster fists home | door_chain
 kano: 辞書だもん。落ちたら、それでおしまい。\nうちに動くものなんて、ひとつもないよ。

@@ -2,7 +2,7 @@
 
 @1 kano_room night drawn | kano shock home | door_chain
 [wait 0.5] [music off fade]
-@2 | close pan-left | door_chain
+@2 | kano fluster home x=100 | medium pan-left | door_chain
 かり、かり。……ちりん。\n辞書は、とうとう鈴まで鳴らした。
 @3 | kano sigh home | close | door_chain
 kano: ……もう。\nおとなしくしててって言ったのに。\nあと五分だけって。

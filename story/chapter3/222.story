@@ -6,7 +6,7 @@ ore: ……派手な店員だなあ。\n信号機かと思った。
 心の中で言ったつもりだった。\n酒は、心と口のあいだの戸をはずす。
 @4 | gal work cold crossed
 gal: ふーん。見えてんのは、そこだけなんだ。
-@5 | gal work sad | close
+@5 | sock_hole
 視線が、俺の頭から、ゆっくり下りて、\n右の靴下の穴で止まった。
 @6 | gal work smirk point | close
 gal: 人を上から見るやつはね、\n下から見られんの。\n親指出てるよ、ボロくん。

@@ -17,7 +17,7 @@ gal: で、ここ三日は、つま先立ちばっか。\n止まって、隠れ�
 ore: び、尾行じゃない。\n行き先が同じで、隠れてただけで。
 @9 | buchou shock far-left | gonda shock point | mame shock far-right | tilt
 ゴンダ: 自白だ！　友だちの話ではなかったのか！\nいや知っていたが！　静粛に！
-@10 | ore wry | close | think
+@10 | ore sad | close | think
 座敷が沸いた。俺も笑おうとした。\n笑い話にしてしまえば、楽になる。\n……なのに、口の端が上がらない。
 @11 | gal work worried | close
 [ギャル]だけが、それを見ていた。\n得意げな顔が、みるみるしぼんでいく。

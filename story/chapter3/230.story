@@ -22,7 +22,7 @@ kano: ……[俺]くん、ご近所に響くから。\nあったかくして帰�
 [music 3 fade] [fade]
 @12 izakaya night | gonda neutral drink | izakaya_table
 [tap]
-@13 | gonda neutral left | ore sad right | izakaya_table
+@13 | gonda neutral left y=60 | izakaya_table | ore sad scratch right y=-60
 ore: ……ただいま。\n俺の席、まだある？
 @14 | gonda serious crossed | close
 ゴンダ: 保全してある。から揚げも一個。\nして、捜索の結果は。

@@ -2,7 +2,7 @@
 [wait 0.5] [music 3]
 @2 | ore worried wave
 ore: ……俺のです。\nすみません。俺がやりました。
-@3 | gonda closed left | ore sad wave right flip | izakaya_table
+@3 | gonda closed far-left | ore sad wave right flip x=20 | izakaya_table
 酔った手が、ひとりでに挙がった。\nとなりでゴンダが「自首」とつぶやく。
 @4 | gal work grin hip | close
 gal: なんで謝んの。ウケる。\nま、下駄箱で雨もりして、\nよその靴まで濡らしてたけどね、ボロくん。

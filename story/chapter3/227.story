@@ -1,4 +1,4 @@
-@1 park night | ore think chin sit | wide
+@1 park night | ore think chin sit y=-170 scale=0.85 | wide
 [wait 0.5] [music 4]
 @2 | ore wry scratch | close
 ore: 靴の人が言うんだから、足だよな。\n……すまん、右足。\n濡れたままで、人前に出すけど。

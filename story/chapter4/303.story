@@ -3,7 +3,7 @@
 [wait 0.5] [music 2 fade]
 [tap]
 [fade]
-@3 lecture_hall day | ore sigh chin | desk
+@3 corridor day | ore think hold memo left | notebook_bushitsu
 [tap]
 三限、四限と、講義が頭の上を通過した。\nノートには「部室」と七回書いてある。
 行くと決めると、行けないものだ。\n図書館に寄り、購買に寄り、掲示板を熟読した。

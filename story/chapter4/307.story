@@ -15,7 +15,7 @@ ore>gal 店の前にいます。何もしない、は失敗しました
 @4 | ore closed crossed | wide
 [tap]
 [fade]
-@5 | gal sigh rub back
+@5 | izakaya_smoke | gal sigh rub back x=-120
 戸が開いて、焼き鳥の煙と[ギャル]が\nいっしょに出てきた。目をこすり、\n左足を、ちょっとかばっている。 [effect SE_SLIDE_DOOR]
 @6 | gal smirk hip | close pan-left
 gal: おまたせ〜。団体ふたつで、死んだわ。\nで、言いつけ破ったボロくん。\n第一声は？

@@ -30,7 +30,7 @@ gal: 会ってから初めて、かっこいいこと言った。\n内容は、�
 ore: じゃあ、練習しておくか。\nい、行かないでくれえ。
 @16 | gal date laugh point
 gal: 声ちっさ！　あと顔！\nやば、無理、マスカラ落ちる！
-@17 | gal date laugh left | ore laugh right
+@17 | slide_child | gal date laugh left | ore laugh right | wide
 つられて、俺も吹きだした。\nすべり台の子どもが、滑るのをやめた。
 @18 sky day | petals ginkgo
 笑うと、息を吐く。吐くと、吸える。\nそんなしくみも、今週は忘れていた。

@@ -3,17 +3,17 @@
 @1 bar dusk | coffee
 [wait 0.5] [music off fade]
 [fade]
-@2 | gal date neutral phone left | ore neutral sit right | wide
+@2 | gal date neutral phone left y=-110 | ore neutral right | cafe_table
 柱時計が、五つ鳴った。\n[ギャル]は、ひざの上のスマホを裏返し、\n立ちあがった。
 @3 | gal date serious
 gal: 五分、とっくに過ぎた。\nあのふたり、このあと川をひと回りして、\n暗くなったら、ビルに戻る。
 @4 | gal date sad | close
 gal: なんで知ってるかは、聞かないで。\n……ううん。あとで、ぜんぶ聞いて。
-@5 | gal date sad left | ore neutral right
+@5 | gal date sad left y=-110 | ore neutral right | cafe_table
 ore: うん。けっこう、たまってるよ。\n犬の名前とか。
 @6 | ore serious | close
 ore: でも、先に[カノジョ]だ。\n順番を、もうまちがえたくない。
-@7 | ore evasive | wide
+@7 | gal date neutral left y=-110 | ore evasive right y=-100 | cafe_table
 かっこよく立ったつもりが、足がしびれていた。\n二時間も植木の裏にいれば、\n人は多少、根が生える。
 [music 15 fade] [fade]
 @9 | master closed hold memo

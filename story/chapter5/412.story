@@ -13,7 +13,7 @@ ore: それ、俺が持つよ。貸してみな。 [music off fade]
 kano: さわらないで！
 @6 | ore surprised | close
 ore: ……ごめん。\n重そうだったから、つい。
-@7 | kano date worried clasp tote left | ore worried right | wide
+@7 | kano date surprised clasp tote left | ore worried right | medium
 声は、ロビーの端まで届いた。\nいちばん驚いた顔をしていたのは、\nかばんを抱きしめた本人だった。
 @8 | kano date sad clasp tote | close
 kano: ううん、わたしこそ、ごめん。\nこれは……自分で持たなきゃいけないの。\n重いのも、わたしのせいだから。

@@ -14,7 +14,7 @@ kano: いい映画だったね。\nとくに、最後の……あの、最後の
 ore: きょうは、ありがとな。\n誘ってくれて、うれしかったよ。
 @7 | kano date tender | close
 「わたしも。ほんとうに楽しかった」\n彼女は、ひとつずつ確かめるように言った。\n卒業式の日に、教室を見まわす顔で。
-@8 crossing dusk | kano date sad clasp left | ore worried right | wide
+@8 crossing dusk | kano date sad clasp left | ore worried right | wide | crossing_alarm
 線路ぎわで、\nどちらも動かなかった。\n踏切が、鳴りはじめる。\n彼女が、すっと息を吸った。
 @9 crossing dusk train | kano date sad clasp
 [wait 5] [music 19]

@@ -10,7 +10,7 @@ ore: Lサイズなら、\nひと口くらい回ってきてもいいはずだ。
 kano: ふふっ。そうだね。ごめんなさい。\nそれは、わたしが全面的に悪いです。
 @6 | kano date away | wide pan-right
 kano: 待ってて。そこの自販機で買ってくる。\n……こんどは、すぐ戻るから。
-@7 | hot_can tea
+@7 crossing dusk | kano date smile hold can left | ore pout right
 kano: はい、十四秒。\nあったかいほうじ茶にしたよ。
 @8 crossing dusk | ore moved clasp can
 ore: ありがとう。……しみるなあ。\n言ってみるもんだ。

@@ -26,7 +26,7 @@ ore: へえ、理想の上司じゃないか。\n職場に恵まれたなあ。
 そういえば、誰と会うのかは聞いたが、\nそれが灰色の髪かどうかは、聞いていない。
 @13 sparkle | ore smile
 だが、七十歳なら灰色で当然だ。\n背が高く見えたのは、\nたまたま腰の調子がよかったのだろう。
-@14 park night | kano date away tote x=-45 | ore away x=55 | wide
+@14 park night | pinkies date
 小指をつないだまま、駅へ戻る。\n彼女のかばんの中で、\n鈴が、機嫌よく鳴っていた。
 @15 sky night | pan-up
 [fade]

@@ -64,11 +64,11 @@ kano: それとね、あしたは会えないの。\nきょうは、ありがと
 探偵はふり向きましたか、と聞いてみた。\n「起きていた方だけの特典です」\nもっともだった。
 @31 | pocket
 控えをポケットに押しこむ。\nカーディガンは入らないので、\n小脇に抱えて帰るしかない。
-@32 cinema_lobby | ore away | wide
+@32 cinema_lobby | ore away | cardigan_tucked | wide
 [effect SE_WALK_M] [music off fade] [fade]
-@33 street night | ore sad walk | wide
+@33 street night | ore sad walk | cardigan_tucked | wide
 [tap]
 [fade]
-@34 residential night | ore away distant
+@34 residential night | ore away distant | cardigan_tucked distant
 [tap]
 -> 441

@@ -15,6 +15,6 @@ gal> いいから冷める前に食べな　ごはんも、きょうも
 ときどきこの人は、\n居酒屋の湯のみに書いてありそうな\nいいことを言う。
 @8 | omurice covered
 俺は自分の皿を空にして、\n向かいの皿に、紙ナプキンをかぶせた。
-@9 | ore closed | dinner_table lunch
+@9 | ore closed | dinner_table laid | lunch_plates covered empty
 [music off fade] [fade] [phone-close]
 -> 411

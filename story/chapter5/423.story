@@ -4,7 +4,7 @@
 ore: [カノジョ]の食べたい物にしよう。\nできれば、スプーンでいけるやつ。\nその指、箸だと痛いだろ。
 @3 | kano date surprised clasp | close pan-left
 kano: ……気づいてたの？\nおとといから、おうちでも\nお豆腐ばっかり食べてるの。
-@4 | plasters date
+@4 | hands_look
 彼女は両手を、しばらく見ていた。\n隠すかと思ったら、隠さなかった。
 @5 | kano date shy left | ore smile right
 ore: カレーでも、グラタンでも。\nきょうは、いつものじゃなくていいからさ。

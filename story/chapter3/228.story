@@ -15,7 +15,7 @@ ore: あの、甲にひもまで巻くんだ。\nいま「にーごーご」っ�
 gal: ……出ました。いい足。\n人のために、濡れたことある足。\nあ、この紙はウチがお焚きあげしとくね。
 @8 sky night
 [fade]
-@9 park night | gal think crouch hold sneaker left y=-170 scale=0.85 | ore sad sit right y=-100 scale=0.85 | wide
+@9 park night | gal think crouch clasp sneaker left y=-170 scale=0.85 | ore sad sit right y=-100 scale=0.85 | wide
 ore: ……それで、土曜に見た人がいるんだ。\n沓沢ビルっていう建物の裏で、\n灰色の髪の、背の高い男と。
 @10 | old_sneaker taped
 [ギャル]は靴底に、\nピンクのテープをぐるぐる巻いていく。\nつむじが相手だと、\n日曜からのぜんぶが、するする出た。

@@ -27,7 +27,7 @@ ore: いいけど、どういう風の吹きまわしだ。\nいつも、まん�
 kano: こわい場面で、逃げやすいから。\nほら、開場だって。
 @13 | clerk neutral hold stub
 入り口で、係員が券をもぎった。\n赤いエプロン。低いおだんご。無の表情。\nさっきオムライスを運んできた人だ。
-@14 | clerk neutral left | ore doubt point right flip
+@14 | clerk neutral left | sleeve_ketchup left | ore doubt point right flip
 五階にもいましたよね、と聞くと、\n「よく似ていると言われます」と返された。\n袖に、ケチャップがついていた。
 @15 | kano date neutral chin left | ore sigh right
 [カノジョ]は「そう？」と首をかしげる。\n俺はどうも、気づかなくていいことにだけ、\nよく気がつく。

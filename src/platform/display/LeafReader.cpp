@@ -29,7 +29,7 @@ Align readAlign(const Field& field) {
 TextStyle readStyle(Fields& fields) {
     TextStyle style;
     if (const Field* font = fields.take("font"))
-        style.font = readChoice<Font>(*font, {"body", "bold", "title"});
+        style.font = readChoice<Font>(*font, {std::begin(kFontNames), std::end(kFontNames)});
     if (const Field* size = fields.take("fontSize")) style.size = size->number();
     if (const Field* color = fields.take("color")) style.color = color->color();
     if (const Field* align = fields.take("align")) style.align = readAlign(*align);

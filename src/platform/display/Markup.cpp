@@ -1,6 +1,7 @@
 #include "platform/display/Markup.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Strings.h"
 #include "platform/drawing/Color.h"
@@ -11,12 +12,9 @@ namespace {
 constexpr double kLargestSize = 200;
 
 std::optional<Font> faceNamed(std::string_view name) {
-    constexpr std::pair<std::string_view, Font> kFaces[] = {
-        {"body", Font::Body}, {"bold", Font::Bold}, {"title", Font::Title}};
-    for (const auto& [known, font] : kFaces) {
-        if (name == known) return font;
-    }
-    return std::nullopt;
+    const auto found = std::ranges::find(kFontNames, name);
+    if (found == std::end(kFontNames)) return std::nullopt;
+    return kFonts[found - std::begin(kFontNames)];
 }
 
 class ParagraphReader {

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
 enum class Font { Body, Bold, Title };
 inline constexpr Font kFonts[] = {Font::Body, Font::Bold, Font::Title};
+// How clips and markup name them, in the same order.
+inline constexpr std::string_view kFontNames[] = {"body", "bold", "title"};
 enum class Align { Left, Center, Right };
 
 // How far right something stands that is `spare` narrower than its box.
